@@ -1,0 +1,10 @@
+# The module's sources, by directory. Each directory with a sources.cmake appends its own.
+set(ACPX_MODULE_SOURCES
+    module/state.cpp
+)
+set(ACPX_RESOURCE_OBJECTS)
+foreach(dir sound module panels systems/electrical)
+  if(EXISTS ${CMAKE_SOURCE_DIR}/${dir}/sources.cmake)
+    include(${CMAKE_SOURCE_DIR}/${dir}/sources.cmake)
+  endif()
+endforeach()

@@ -1,0 +1,7 @@
+#include "module/state.h"
+
+namespace acpx {
+
+SystemsState g_state;
+
+}  // namespace acpx

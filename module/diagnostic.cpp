@@ -1,0 +1,69 @@
+// testgauge2k: the diagnostic read-out. Four numbers, one below the other; a click on the
+// top strip switches between the general set and the battery model. Its root element is
+// also the one the shared gauge routines act on.
+// Owns: diag.show_electrical. Reads: panel.lighting_mode, air.diff_pressure,
+// fltinst.vertical_speed, the battery model of elec, token variable 633.
+#include <cstdio>
+
+#include "module/elements.h"
+#include "module/gauge.h"
+#include "module/mouse.h"
+#include "module/state.h"
+
+namespace acpx {
+
+namespace {
+
+// Writes the value with six decimals into the string's text and returns it; a huge
+// value is cut at the text's end rather than overflowing it.
+double show(ELEMENT_STRING* string, double value) {
+    std::snprintf(string->text, sizeof string->text, "%1.6f", value);
+    return value;
+}
+
+bool electrical() { return g_state.diag.show_electrical == 1; }
+
+double FSAPI lighting_or_charge(ELEMENT_STRING* s) {
+    return show(s, electrical() ? g_state.elec.battery_charge : g_state.panel.lighting_mode);
+}
+double FSAPI token_or_capacity(ELEMENT_STRING* s) {
+    return show(s, electrical() ? static_cast<double>(g_state.elec.battery_capacity) : s->source[0].var_value.n);
+}
+double FSAPI pressure_or_elapsed(ELEMENT_STRING* s) {
+    return show(s, electrical() ? static_cast<double>(g_state.elec.charge_clock_elapsed) : g_state.air.diff_pressure);
+}
+double FSAPI vertical_speed_or_current(ELEMENT_STRING* s) {
+    return show(s, electrical() ? g_state.elec.battery_current : g_state.fltinst.vertical_speed);
+}
+
+constexpr StringSpec readout(PIXPOINT position, std::uint32_t token, STRING_UPDATE_CALLBACK update) {
+    return StringSpec{.position = position,
+                      .box = {80, 30},
+                      .text_colour = 0x0080FF,
+                      .background_colour = 0x5C5C5C,
+                      .font_name = "Courier New",
+                      .font_weight = 400,
+                      .text_format = 0x6,
+                      .update = update,
+                      .tokens = {token, TOKEN_NONE, TOKEN_NONE}};
+}
+
+constinit ElementTree tree{face(1, {0, 0}, 0x1,                                  //
+                      icon(4, {0, 0}, 0x40000006),                     // 1: never shown
+                      string(readout({0, 36}, 40, lighting_or_charge)),  // 2
+                      string(readout({0, 72}, 633, token_or_capacity)),  // 3
+                      string(readout({0, 108}, 630, pressure_or_elapsed)),
+                      string(readout({0, 144}, 326, vertical_speed_or_current)))};
+
+void switch_set() { g_state.diag.show_electrical = electrical() ? 0 : 1; }
+
+constinit auto areas = areas_of(parent({0, 0, 0, 0}, CURSOR_NONE, 43546),
+                      area({0, 0, 36, 17}, CURSOR_HAND, CLICK_LEFT, on_click<switch_set>));
+
+void FSAPI no_service(GAUGEHDR*, std::int32_t, std::uintptr_t) {}
+
+}  // namespace
+
+GAUGEHDR gauge_testgauge2k = gauge_header("testgauge2k", tree.element_list(), 36, areas.data(), no_service);
+
+}  // namespace acpx

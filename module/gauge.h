@@ -1,0 +1,37 @@
+// A gauge's header: its name, its element tree, its default width, its mouse areas and
+// its callback, with the seven routines every header shares.
+#pragma once
+
+#include <cstdint>
+
+#include "module/gauges.h"
+#include "module/module.h"
+
+namespace acpx {
+
+constexpr GAUGEHDR gauge_header(const char* name, ELEMENT_HEADER** elements, std::uint32_t width,
+                                MOUSERECT* mouse_rects, GAUGE_CALLBACK callback) {
+    GAUGEHDR h{};
+    h.header_version = GAUGE_HEADER_VERSION;
+    h.name = name;
+    h.elements = elements;
+    h.query_routine = gauge_query;
+    h.install_routine = gauge_install;
+    h.initialize_routine = gauge_initialize;
+    h.update_routine = gauge_update;
+    h.generate_routine = gauge_generate;
+    h.draw_routine = gauge_draw;
+    h.kill_routine = gauge_kill;
+    h.size_x_mm = width;
+    h.mouse_rects = mouse_rects;
+    h.gauge_callback = callback;
+    return h;
+}
+
+// A gauge callback that runs `Update` on every pre-update and ignores other services.
+template <void (*Update)()>
+void FSAPI on_pre_update(GAUGEHDR*, std::int32_t service, std::uintptr_t) {
+    if (service == PANEL_SERVICE_PRE_UPDATE) Update();
+}
+
+}  // namespace acpx

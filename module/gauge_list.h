@@ -1,0 +1,8 @@
+// The module's gauges in gauge-table order. A gauge joins the list when it works; the
+// list ends as the table's 226.
+#pragma once
+
+#define ACPX_GAUGES(G)   \
+    G(testgauge2k)       \
+    G(toggle_pan_start)  \
+    G(elec_ac_sw_k1)

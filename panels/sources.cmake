@@ -1,0 +1,1 @@
+list(APPEND ACPX_MODULE_SOURCES panels/window_icons.cpp)

@@ -44,7 +44,7 @@ struct Element {
     }
 };
 
-constexpr ELEMENT_HEADER element_header(ELEMENT_TYPE type, std::uint32_t bitmap, PIXPOINT position,
+constexpr ELEMENT_HEADER element_header(ELEMENT_KIND type, std::uint32_t bitmap, PIXPOINT position,
                                         std::uint32_t flags, PIXPOINT offset = {0, 0}) {
     return ELEMENT_HEADER{type, bitmap, position, offset, nullptr, flags, nullptr, nullptr, nullptr, nullptr};
 }

@@ -41,7 +41,7 @@ constexpr bool token_is_bcd(std::uint32_t id) {
 
 // ---- Display elements -----------------------------------------------------------
 
-enum ELEMENT_TYPE : std::uint32_t {
+enum ELEMENT_KIND : std::uint32_t {
     ELEMENT_TYPE_STATIC_IMAGE = 0,
     ELEMENT_TYPE_ICON = 1,
     ELEMENT_TYPE_NEEDLE = 2,
@@ -74,7 +74,7 @@ struct FAILURE_RECORD {
 
 // The part every element record starts with.
 struct ELEMENT_HEADER {
-    ELEMENT_TYPE type;
+    ELEMENT_KIND type;
     std::uint32_t resource_id;  // bitmap resource number; 0 for strings
     PIXPOINT position;          // in gauge pixels; for needles the pivot
     PIXPOINT offset;            // needles: rotation centre inside the bitmap

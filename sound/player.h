@@ -8,28 +8,19 @@
 
 #include "module/gauges.h"
 #include "module/inspect.h"
+#include "sound/backend.h"
 #include "sound/state.h"
+#include "sound/wave.h"
 
 namespace acpx {
 
-// The PCM format record of a wave file's "fmt " chunk, as stored (little-endian, packed).
-#pragma pack(push, 1)
-struct WaveFormat {
-    std::uint16_t format_tag;
-    std::uint16_t channels;
-    std::uint32_t samples_per_second;
-    std::uint32_t average_bytes_per_second;
-    std::uint16_t block_align;
-    std::uint16_t bits_per_sample;
-    std::uint16_t extra_size;
-};
-#pragma pack(pop)
-static_assert(sizeof(WaveFormat) == 18);
-
 // A loaded sound's buffer; opaque outside the player and its backend.
-struct SoundBuffer;
 using SoundHandle = SoundBuffer*;
 
+// Each returns 1 when it acted and 0 when there was nothing to act on (no device, a null
+// handle). open_sound_device keeps the device already open; load_sound gives null when
+// there is no device, the sound is neither a valid resource nor a valid wave file of that
+// name in the current directory, or the device refuses its buffer.
 int open_sound_device(RESOURCE_HANDLE module);
 SoundHandle load_sound(const char* name);
 int play_sound(SoundHandle sound, int looping);
@@ -37,19 +28,30 @@ int stop_sound(SoundHandle sound);
 int set_sound_volume(SoundHandle sound, std::int32_t volume);
 int release_sound(SoundHandle& sound);
 int close_sound_device();
-void step_sound_volume(int direction);  // -1 down, +1 up
 
-// Loading and releasing the whole set, in table order and in reverse.
+// The master volume: -1 one step (1 dB) quieter, +1 one step louder, up to 15 steps
+// either way; moves every stored volume of the set and applies them.
+void step_sound_volume(int direction);
+
+// Copies up to `size` bytes of `data` into a lock's regions, the first then the second,
+// never more than a region holds; returns the bytes copied.
+std::uint32_t copy_into_regions(const LockedRegions& regions, const std::uint8_t* data, std::uint32_t size);
+
+// Loading and releasing the whole set, in table order and in reverse. Loading again
+// first releases what the previous load left.
 void load_sound_set(RESOURCE_HANDLE module);
 void release_sound_set();
-SoundHandle sound_handle(SoundId id);
+SoundHandle sound_handle(SoundId id);  // null when not loaded
 
 // What gauges call.
 void play_once(SoundId id);
 void play_looping(SoundId id);
 void stop(SoundId id);
 
-// For the inspection build: requests that reached a loaded sound, and the volume applied.
+// For the inspection build: every play, loop and stop request that reached a loaded sound
+// of the set, oldest first, in a log of kSoundRequestLogSize; requests made while it is
+// full are dropped and counted. applied_volume reads the volume back from the buffer.
+constexpr std::uint32_t kSoundRequestLogSize = 4096;
 std::uint32_t take_sound_requests(SOUND_REQUEST* out, std::uint32_t capacity);
 std::uint32_t dropped_sound_requests();
 bool applied_volume(SoundId id, std::int32_t& volume);

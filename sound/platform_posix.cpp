@@ -1,5 +1,5 @@
 // Wave images on Linux: the module carries the sound set in a table that the build
-// assembles from the generated wave files (embedded_waves.s), and files are mapped with
+// assembles from the generated wave files (embedded_waves.S), and files are mapped with
 // mmap. The module handle is not needed: the table is this module's own.
 
 #include <fcntl.h>

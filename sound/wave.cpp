@@ -55,9 +55,13 @@ WaveFormat decode_format(const std::uint8_t* body, std::uint32_t size) {
 
 int parse_wave(const std::uint8_t* image, std::size_t image_size, WaveFormatChunk* format,
                const std::uint8_t** data, std::uint32_t* data_size) {
-    if (format) *format = WaveFormatChunk{};
-    if (data) *data = nullptr;
-    if (data_size) *data_size = 0;
+    const auto fail = [&] {
+        if (format) *format = WaveFormatChunk{};
+        if (data) *data = nullptr;
+        if (data_size) *data_size = 0;
+        return 0;
+    };
+    fail();
 
     if (!image || image_size < kRiffHeaderSize) return 0;
     if (read32(image) != kRiff || read32(image + 8) != kWave) return 0;
@@ -73,20 +77,20 @@ int parse_wave(const std::uint8_t* image, std::size_t image_size, WaveFormatChun
 
     std::size_t cursor = kRiffHeaderSize;
     while (cursor < end) {
-        if (end - cursor < kChunkHeaderSize) return 0;
+        if (end - cursor < kChunkHeaderSize) return fail();
         const std::uint32_t id = read32(image + cursor);
         const std::uint32_t size = read32(image + cursor + 4);
         cursor += kChunkHeaderSize;
         const std::size_t room = end - cursor;
 
         if (id == kFmt && format && !format->body) {
-            if (size < kMinFormatSize || size > room) return 0;
+            if (size < kMinFormatSize || size > room) return fail();
             format->body = image + cursor;
             format->size = size;
             format->format = decode_format(image + cursor, size);
             if (data_done()) return 1;
         } else if (id == kData && data_wanted()) {
-            if (size > room) return 0;
+            if (size > room) return fail();
             if (data) *data = image + cursor;
             if (data_size) *data_size = size;
             if (format_done()) return 1;
@@ -97,7 +101,7 @@ int parse_wave(const std::uint8_t* image, std::size_t image_size, WaveFormatChun
         if (advance >= room) break;
         cursor += static_cast<std::size_t>(advance);
     }
-    return 0;
+    return fail();
 }
 
 }  // namespace acpx

@@ -29,10 +29,11 @@ struct WaveFormatChunk {
 };
 
 // Walks the chunks of a RIFF/WAVE image of `image_size` bytes. Each output may be null;
-// every output given is zeroed first. Returns 1 once the outputs given are filled: `format`
-// from the first "fmt " chunk (rejected below 14 bytes), `data` and `data_size` from the
-// first "data" chunk. Returns 0 for anything else: not RIFF/WAVE, a chunk that runs past
-// the end of the image or of the RIFF form, or a walk that ends without them.
+// every output given is zeroed first, and is zero again after a failure. Returns 1 once
+// the outputs given are filled: `format` from the first "fmt " chunk (rejected below 14
+// bytes), `data` and `data_size` from the first "data" chunk. Returns 0 for anything
+// else: not RIFF/WAVE, a chunk that runs past the end of the image or of the RIFF form,
+// or a walk that ends without them.
 int parse_wave(const std::uint8_t* image, std::size_t image_size, WaveFormatChunk* format,
                const std::uint8_t** data, std::uint32_t* data_size);
 

@@ -89,7 +89,7 @@ TEST_P(ParseWave, FindsChunksOnlyInsideTheImage) {
     const ParseCase& c = GetParam();
     // An exact-size heap copy, so that any read past the end is caught by the sanitizers.
     auto image = std::make_unique<std::uint8_t[]>(c.image.size() + 1);
-    std::memcpy(image.get(), c.image.data(), c.image.size());
+    if (!c.image.empty()) std::memcpy(image.get(), c.image.data(), c.image.size());
 
     WaveFormatChunk format;
     const std::uint8_t* data = nullptr;
@@ -181,6 +181,12 @@ TEST(ParseWaveOutputs, PresentOutputsAreZeroedOnFailure) {
     data = &junk;
     EXPECT_EQ(parse_wave(nullptr, 100, &format, &data, &size), 0);
     EXPECT_EQ(data, nullptr);
+
+    // A format found before the walk fails is not left behind.
+    const Bytes no_data = riff({{"fmt ", kFormat}});
+    EXPECT_EQ(parse_wave(no_data.data(), no_data.size(), &format, &data, &size), 0);
+    EXPECT_EQ(format.body, nullptr);
+    EXPECT_EQ(format.format.channels, 0);
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include "host/error.h"
+#include "host/loader.h"
+
+namespace acpx::host {
+
+ModuleLibrary::ModuleLibrary(const std::string& path) {
+    // A bare file name would make dlopen search the library path; the user means a file.
+    std::string file = path.find('/') == std::string::npos ? "./" + path : path;
+    handle_ = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle_) {
+        const char* why = dlerror();
+        throw Error("cannot load module \"" + path + "\": " + (why ? why : "unknown reason"));
+    }
+}
+
+ModuleLibrary::~ModuleLibrary() {
+    if (handle_) dlclose(handle_);
+}
+
+void* ModuleLibrary::symbol(const char* name) const { return dlsym(handle_, name); }
+
+std::string executable_path() {
+    std::vector<char> buf(4096);
+    for (;;) {
+        ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size());
+        if (n < 0) return {};
+        if (static_cast<std::size_t>(n) < buf.size()) return std::string(buf.data(), static_cast<std::size_t>(n));
+        if (buf.size() >= (1u << 20)) return {};
+        buf.resize(buf.size() * 2);
+    }
+}
+
+const char* default_module_file() { return "acpanelx-inspect.so"; }
+
+}  // namespace acpx::host

@@ -1,0 +1,673 @@
+#include "host/scenario.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <ostream>
+
+#include "host/format.h"
+
+namespace acpx::host {
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+int hex_value(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+std::vector<Word> split_words(std::string_view line) {
+    std::vector<Word> words;
+    std::size_t i = 0;
+    const std::size_t n = line.size();
+    while (i < n) {
+        if (is_blank(line[i])) {
+            ++i;
+            continue;
+        }
+        if (line[i] == '#') break;
+        Word w;
+        if (line[i] == '"') {
+            w.quoted = true;
+            ++i;
+            for (;;) {
+                if (i >= n) throw Error("unterminated text: a closing \" is missing");
+                char c = line[i++];
+                if (c == '"') break;
+                if (c != '\\') {
+                    w.text += c;
+                    continue;
+                }
+                if (i >= n) throw Error("unterminated text: a closing \" is missing");
+                char e = line[i++];
+                switch (e) {
+                    case '"': w.text += '"'; break;
+                    case '\\': w.text += '\\'; break;
+                    case 'n': w.text += '\n'; break;
+                    case 'r': w.text += '\r'; break;
+                    case 't': w.text += '\t'; break;
+                    case 'x': {
+                        int hi = i < n ? hex_value(line[i]) : -1;
+                        int lo = i + 1 < n ? hex_value(line[i + 1]) : -1;
+                        if (hi < 0 || lo < 0) throw Error("\\x in a text needs two hexadecimal digits");
+                        w.text += static_cast<char>(hi * 16 + lo);
+                        i += 2;
+                        break;
+                    }
+                    default:
+                        throw Error("unknown escape " + quote(std::string("\\") + e) + " in a text");
+                }
+            }
+            if (i < n && !is_blank(line[i]) && line[i] != '#') throw Error("a closing \" must end the word");
+        } else {
+            while (i < n && !is_blank(line[i]) && line[i] != '#') {
+                if (line[i] == '"') throw Error("a \" inside a word; quote the whole text");
+                w.text += line[i++];
+            }
+        }
+        words.push_back(std::move(w));
+    }
+    return words;
+}
+
+namespace {
+
+// ---- Parsing --------------------------------------------------------------------
+
+const std::map<std::string_view, Verb>& verbs() {
+    static const std::map<std::string_view, Verb> m = {
+        {"open", Verb::open},   {"close", Verb::close}, {"toggle", Verb::toggle}, {"frame", Verb::frame},
+        {"time", Verb::time},   {"token", Verb::token}, {"named", Verb::named},   {"calc", Verb::calc},
+        {"click", Verb::click}, {"hold", Verb::hold},   {"show", Verb::show},     {"expect", Verb::expect},
+    };
+    return m;
+}
+
+const std::map<std::string_view, Query>& queries() {
+    static const std::map<std::string_view, Query> m = {
+        {"state", Query::state},   {"element", Query::element}, {"value", Query::value},
+        {"keys", Query::keys},     {"sounds", Query::sounds},   {"volume", Query::volume},
+        {"windows", Query::windows}, {"token", Query::token},   {"named", Query::named},
+        {"gauges", Query::gauges},
+    };
+    return m;
+}
+
+const char* usage(Verb v) {
+    switch (v) {
+        case Verb::open: return "open W...";
+        case Verb::close: return "close W...";
+        case Verb::toggle: return "toggle W...";
+        case Verb::frame: return "frame [N]";
+        case Verb::time: return "time S";
+        case Verb::token: return "token N V";
+        case Verb::named: return "named NAME V";
+        case Verb::calc: return "calc \"EXPR\" V";
+        case Verb::click: return "click G X Y [left|right|move]";
+        case Verb::hold: return "hold G X Y N";
+        case Verb::show:
+            return "show state F | element G I | value G I | keys | sounds | volume NAME | windows | token N | "
+                   "named NAME | gauges";
+        case Verb::expect: break;
+    }
+    return "expect state F V [TOL] | element G I shown|hidden | value G I V... [TOL] | keys E:V... | sounds "
+           "K:NAME... | volume NAME V|none | windows W... | token N V [TOL] | named NAME V [TOL]";
+}
+
+const char* expect_usage(Query q) {
+    switch (q) {
+        case Query::state: return "expect state F V [TOL]";
+        case Query::element: return "expect element G I shown|hidden";
+        case Query::value: return "expect value G I V... [TOL] (or none)";
+        case Query::keys: return "expect keys E:V...";
+        case Query::sounds: return "expect sounds play:NAME|loop:NAME|stop:NAME...";
+        case Query::volume: return "expect volume NAME V|none [TOL]";
+        case Query::windows: return "expect windows W...";
+        case Query::token: return "expect token N V [TOL]";
+        case Query::named: return "expect named NAME V [TOL]";
+        case Query::gauges: break;
+    }
+    return "";
+}
+
+// The arguments a show query takes, which expect takes too before its expected values.
+std::size_t query_arity(Query q) {
+    switch (q) {
+        case Query::element:
+        case Query::value: return 2;
+        case Query::state:
+        case Query::volume:
+        case Query::token:
+        case Query::named: return 1;
+        default: return 0;
+    }
+}
+
+const char* show_usage(Query q) {
+    switch (q) {
+        case Query::state: return "show state F";
+        case Query::element: return "show element G I";
+        case Query::value: return "show value G I";
+        case Query::volume: return "show volume NAME";
+        case Query::token: return "show token N";
+        case Query::named: return "show named NAME";
+        case Query::keys: return "show keys";
+        case Query::sounds: return "show sounds";
+        case Query::windows: return "show windows";
+        case Query::gauges: break;
+    }
+    return "show gauges";
+}
+
+[[noreturn]] void fail(const std::string& message) { throw Error(message); }
+
+void need(bool ok, const char* usage_text) {
+    if (!ok) fail(std::string("usage: ") + usage_text);
+}
+
+double number(const Word& w) {
+    if (w.quoted) fail("expected a number, found the text " + quote(w.text));
+    auto n = parse_number(w.text);
+    if (!n) {
+        if (!w.text.empty() && (w.text[0] == '-' || w.text[0] == '+' || w.text[0] == '.' ||
+                                (w.text[0] >= '0' && w.text[0] <= '9')))
+            fail("malformed number " + quote(w.text));
+        fail("expected a number, found " + quote(w.text));
+    }
+    return *n;
+}
+
+// A value given to the host (a token, a named variable, a calculator result) or expected
+// of it: a number, or nan, inf or -inf, so that scripts can feed the module such values.
+double host_value(const Word& w) {
+    if (!w.quoted) {
+        if (w.text == "nan") return std::nan("");
+        if (w.text == "inf") return INFINITY;
+        if (w.text == "-inf") return -INFINITY;
+    }
+    return number(w);
+}
+
+std::int64_t whole(const Word& w, std::int64_t lo, std::int64_t hi, const char* what) {
+    double n = number(w);
+    auto v = whole_number(n, lo, hi);
+    if (!v) fail(std::string(what) + " must be a whole number from " + format_int(lo) + " to " + format_int(hi) + ", not " + w.text);
+    return *v;
+}
+
+std::string name_word(const Word& w) {
+    if (w.text.empty()) fail("an empty name");
+    return w.text;
+}
+
+void windows_args(Command& c, const std::vector<Word>& args, std::size_t from) {
+    for (std::size_t i = from; i < args.size(); ++i) {
+        if (!args[i].quoted && args[i].text == "all")
+            c.all_windows = true;
+        else
+            c.windows.push_back(static_cast<std::uint32_t>(whole(args[i], 0, UINT32_MAX, "a window number")));
+    }
+}
+
+double tolerance(const Word& w) {
+    double t = number(w);
+    if (!(t >= 0 && std::isfinite(t))) fail("a tolerance must be 0 or more, not " + w.text);
+    return t;
+}
+
+// `expect value`: none, or numbers with a string's text as the second word. How many
+// numbers the element takes (and so whether the last is a tolerance) is known only from
+// the module, in resolve_scenario.
+void expected_value(Command& c) {
+    const auto& e = c.expected;
+    need(!e.empty(), expect_usage(Query::value));
+    if (e.size() == 1 && !e[0].quoted && e[0].text == "none") {
+        c.none = true;
+        return;
+    }
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        if (e[i].quoted) {
+            if (i != 1 || c.text) fail("a string's text comes after its value: expect value G I V \"TEXT\" [TOL]");
+            c.text = e[i].text;
+        } else {
+            c.numbers.push_back(host_value(e[i]));
+        }
+    }
+}
+
+void expected_number(Command& c, bool allow_none) {
+    const auto& e = c.expected;
+    need(e.size() == 1 || e.size() == 2, expect_usage(c.query));
+    if (allow_none && !e[0].quoted && e[0].text == "none") {
+        need(e.size() == 1, expect_usage(c.query));
+        c.none = true;
+        return;
+    }
+    c.numbers.push_back(host_value(e[0]));
+    if (e.size() == 2) c.tolerance = tolerance(e[1]);
+}
+
+void expected_keys(Command& c) {
+    for (const Word& w : c.expected) {
+        std::size_t colon = w.text.find(':');
+        if (w.quoted || colon == std::string::npos) fail("expected EVENT:VALUE, found " + quote(w.text));
+        Word event{w.text.substr(0, colon), false}, value{w.text.substr(colon + 1), false};
+        auto e = static_cast<std::uint32_t>(whole(event, 0, UINT32_MAX, "a key event"));
+        // A value as the module sends it: 32 bits, written signed or unsigned.
+        auto v = whole(value, INT32_MIN, UINT32_MAX, "a key event's value");
+        c.keys.push_back(KeyEvent{e, static_cast<std::uint32_t>(v)});
+    }
+}
+
+void expected_sounds(Command& c) {
+    for (const Word& w : c.expected) {
+        std::size_t colon = w.text.find(':');
+        std::string kind = colon == std::string::npos ? std::string() : w.text.substr(0, colon);
+        std::string name = colon == std::string::npos ? std::string() : w.text.substr(colon + 1);
+        SoundChangeKind k;
+        if (kind == "play")
+            k = SoundChangeKind::play;
+        else if (kind == "loop")
+            k = SoundChangeKind::loop;
+        else if (kind == "stop")
+            k = SoundChangeKind::stop;
+        else
+            fail("expected play:NAME, loop:NAME or stop:NAME, found " + quote(w.text));
+        if (name.empty()) fail("a sound name is missing in " + quote(w.text));
+        c.sounds.push_back(SoundChange{k, name});
+    }
+}
+
+void parse_query(Command& c, const std::vector<Word>& w) {
+    need(w.size() >= 2, usage(c.verb));
+    auto q = queries().find(w[1].quoted ? std::string_view() : std::string_view(w[1].text));
+    if (q == queries().end())
+        fail("unknown query " + quote(w[1].text) + "; " + std::string(usage(c.verb)));
+    c.query = q->second;
+    std::size_t arity = query_arity(c.query);
+    if (c.verb == Verb::show) {
+        need(w.size() == 2 + arity, show_usage(c.query));
+    } else {
+        if (c.query == Query::gauges) fail("there is no expect gauges; use show gauges");
+        need(w.size() >= 2 + arity, expect_usage(c.query));
+        c.expected.assign(w.begin() + static_cast<std::ptrdiff_t>(2 + arity), w.end());
+    }
+    switch (c.query) {
+        case Query::state:
+        case Query::volume:
+        case Query::named: c.name = name_word(w[2]); break;
+        case Query::element:
+        case Query::value:
+            c.name = name_word(w[2]);
+            c.number = static_cast<std::uint32_t>(whole(w[3], 0, UINT32_MAX, "an element index"));
+            break;
+        case Query::token: c.number = static_cast<std::uint32_t>(whole(w[2], 1, UINT32_MAX, "a token number")); break;
+        default: break;
+    }
+    if (c.verb == Verb::show) return;
+    switch (c.query) {
+        case Query::state:
+        case Query::token:
+        case Query::named: expected_number(c, false); break;
+        case Query::volume: expected_number(c, true); break;
+        case Query::element:
+            need(c.expected.size() == 1 && !c.expected[0].quoted &&
+                     (c.expected[0].text == "shown" || c.expected[0].text == "hidden"),
+                 expect_usage(c.query));
+            c.shown = c.expected[0].text == "shown";
+            break;
+        case Query::value: expected_value(c); break;
+        case Query::keys: expected_keys(c); break;
+        case Query::sounds: expected_sounds(c); break;
+        case Query::windows: windows_args(c, c.expected, 0); break;
+        case Query::gauges: break;
+    }
+}
+
+void parse_command(Command& c, const std::vector<Word>& w) {
+    auto v = verbs().find(w[0].quoted ? std::string_view() : std::string_view(w[0].text));
+    if (v == verbs().end()) fail("unknown command " + quote(w[0].text));
+    c.verb = v->second;
+    const char* u = usage(c.verb);
+    switch (c.verb) {
+        case Verb::open:
+        case Verb::close:
+        case Verb::toggle:
+            need(w.size() >= 2, u);
+            windows_args(c, w, 1);
+            break;
+        case Verb::frame:
+            need(w.size() <= 2, u);
+            if (w.size() == 2) c.count = static_cast<std::uint64_t>(whole(w[1], 0, INT64_C(1) << 53, "a frame count"));
+            break;
+        case Verb::time: {
+            need(w.size() == 2, u);
+            c.value = number(w[1]);
+            if (!(c.value >= 0)) fail("the time must be 0 seconds or more, not " + w[1].text);
+            break;
+        }
+        case Verb::token:
+            need(w.size() == 3, u);
+            c.number = static_cast<std::uint32_t>(whole(w[1], 1, UINT32_MAX, "a token number"));
+            if (Host::is_clock_token(c.number))
+                fail("token " + format_uint(c.number) + " belongs to the clock; use time S to set it");
+            if (token_is_bcd(c.number)) {
+                c.value = static_cast<double>(whole(w[2], 0, UINT32_MAX, "the value of a BCD token"));
+            } else {
+                c.value = host_value(w[2]);
+            }
+            break;
+        case Verb::named:
+            need(w.size() == 3, u);
+            c.name = name_word(w[1]);
+            c.value = host_value(w[2]);
+            break;
+        case Verb::calc:
+            need(w.size() == 3, u);
+            c.name = w[1].text;
+            c.value = host_value(w[2]);
+            break;
+        case Verb::click:
+        case Verb::hold: {
+            bool click = c.verb == Verb::click;
+            need(click ? (w.size() == 4 || w.size() == 5) : w.size() == 5, u);
+            c.name = name_word(w[1]);
+            c.x = static_cast<std::int32_t>(whole(w[2], INT32_MIN, INT32_MAX, "X"));
+            c.y = static_cast<std::int32_t>(whole(w[3], INT32_MIN, INT32_MAX, "Y"));
+            if (!click) {
+                c.count = static_cast<std::uint64_t>(whole(w[4], 0, INT64_C(1) << 53, "a frame count"));
+            } else if (w.size() == 5) {
+                const std::string& b = w[4].text;
+                if (b == "left" && !w[4].quoted)
+                    c.button = Button::left;
+                else if (b == "right" && !w[4].quoted)
+                    c.button = Button::right;
+                else if (b == "move" && !w[4].quoted)
+                    c.button = Button::move;
+                else
+                    fail("unknown mouse event " + quote(b) + "; use left, right or move");
+            }
+            break;
+        }
+        case Verb::show:
+        case Verb::expect: parse_query(c, w); break;
+    }
+}
+
+}  // namespace
+
+std::vector<Command> parse_scenario(const std::string& file, std::string_view text) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    std::vector<Command> commands;
+    int line = 0;
+    for (;;) {
+        std::size_t nl = text.find('\n');
+        ++line;
+        try {
+            std::vector<Word> words = split_words(text.substr(0, nl));
+            if (!words.empty()) {
+                Command c;
+                c.file = file;
+                c.line = line;
+                parse_command(c, words);
+                commands.push_back(std::move(c));
+            }
+        } catch (const Error& e) {
+            throw FileError(file, line, e.what());
+        }
+        if (nl == std::string_view::npos) break;
+        text.remove_prefix(nl + 1);
+    }
+    return commands;
+}
+
+// ---- Resolving ------------------------------------------------------------------
+
+namespace {
+
+void check_windows(const std::vector<std::uint32_t>& windows, const Host& host) {
+    for (std::uint32_t w : windows)
+        if (!host.has_window(w)) fail("unknown window " + format_uint(w) + ": the panel has no such window");
+}
+
+void resolve(Command& c, const Host& host) {
+    switch (c.verb) {
+        case Verb::open:
+        case Verb::close:
+        case Verb::toggle: check_windows(c.windows, host); return;
+        case Verb::click:
+        case Verb::hold:
+            if (!host.has_gauge(c.name)) fail("unknown gauge " + quote(c.name));
+            if (!host.is_placed(c.name)) fail("gauge " + quote(c.name) + " is not placed in any window of the panel");
+            return;
+        case Verb::show:
+        case Verb::expect: break;
+        default: return;
+    }
+    switch (c.query) {
+        case Query::state: (void)host.state(c.name); break;
+        case Query::element: (void)host.element(c.name, c.number); break;
+        case Query::value: {
+            ELEMENT_KIND kind = host.element_kind(c.name, c.number);
+            if (c.verb == Verb::show || c.none) break;
+            auto want = static_cast<std::size_t>(element_value_count(kind));
+            bool is_string = kind == ELEMENT_TYPE_STRING;
+            std::size_t given = c.numbers.size();
+            if (want == 0)
+                fail("element " + format_uint(c.number) + " of " + c.name + " is a " + element_kind_name(kind) +
+                     ", which has no value: expect value G I none");
+            bool ok = (given == want || given == want + 1) && c.text.has_value() == is_string;
+            if (!ok)
+                fail("element " + format_uint(c.number) + " of " + c.name + " is a " + element_kind_name(kind) +
+                     ": expect value G I takes " + format_uint(want) + (want == 1 ? " value" : " values") +
+                     (is_string ? " and its text in double quotes" : "") + ", then an optional tolerance");
+            if (given == want + 1) {
+                double t = c.numbers.back();
+                if (!(t >= 0 && std::isfinite(t))) fail("a tolerance must be 0 or more, not " + c.expected.back().text);
+                c.tolerance = t;
+                c.numbers.pop_back();
+            }
+            break;
+        }
+        case Query::keys:
+        case Query::token:
+        case Query::named:
+        case Query::gauges: break;
+        case Query::sounds:
+            if (!host.has_inspect()) (void)host.volume("");  // throws the message for a shipped module
+            for (const SoundChange& s : c.sounds)
+                if (!host.has_sound(s.name)) fail("unknown sound " + quote(s.name));
+            break;
+        case Query::volume: (void)host.volume(c.name); break;
+        case Query::windows: check_windows(c.windows, host); break;
+    }
+}
+
+}  // namespace
+
+void resolve_scenario(std::vector<Command>& commands, const Host& host) {
+    for (Command& c : commands) {
+        try {
+            resolve(c, host);
+        } catch (const Error& e) {
+            throw FileError(c.file, c.line, e.what());
+        }
+    }
+}
+
+// ---- Running --------------------------------------------------------------------
+
+namespace {
+
+constexpr double DEFAULT_TOLERANCE = 1e-6;
+
+bool near(double found, double expected, double tol) {
+    if (found == expected) return true;  // infinities too
+    if (std::isnan(found) || std::isnan(expected)) return std::isnan(found) && std::isnan(expected);
+    return std::fabs(found - expected) <= tol;
+}
+
+std::vector<std::uint32_t> window_list(const Command& c, const Host& host) {
+    if (!c.all_windows) return c.windows;
+    return host.windows();
+}
+
+void for_windows(const Command& c, Host& host, void (Host::*act)(std::uint32_t)) {
+    for (std::uint32_t w : window_list(c, host)) (host.*act)(w);
+}
+
+std::string query_head(const Command& c) {
+    switch (c.query) {
+        case Query::state: return "state " + c.name;
+        case Query::element: return "element " + std::string(gauge_identifier(c.name)) + " " + format_uint(c.number);
+        case Query::value: return "value " + std::string(gauge_identifier(c.name)) + " " + format_uint(c.number);
+        case Query::keys: return "keys";
+        case Query::sounds: return "sounds";
+        case Query::volume: return "volume " + c.name;
+        case Query::windows: return "windows";
+        case Query::token: return "token " + format_uint(c.number);
+        case Query::named: return "named " + c.name;
+        case Query::gauges: break;
+    }
+    return "gauges";
+}
+
+// The line an expect looks for, as written; a tolerance, its last word, is shown apart.
+std::string expected_line(const Command& c) {
+    std::string s = query_head(c);
+    std::size_t n = c.expected.size() - (c.tolerance && !c.expected.empty() ? 1 : 0);
+    for (std::size_t i = 0; i < n; ++i) s += " " + (c.expected[i].quoted ? quote(c.expected[i].text) : c.expected[i].text);
+    if (c.tolerance) s += " (within " + format_double(*c.tolerance) + ")";
+    return s;
+}
+
+// Carries out a show: its one line, or for gauges every line with its newline.
+std::string show(const Command& c, Host& host) {
+    switch (c.query) {
+        case Query::state: return host.show_state(c.name);
+        case Query::element: return host.show_element(c.name, c.number);
+        case Query::value: return host.show_value(c.name, c.number);
+        case Query::keys: return host.show_keys();
+        case Query::sounds: return host.show_sounds();
+        case Query::volume: return host.show_volume(c.name);
+        case Query::windows: return host.show_windows();
+        case Query::token: return host.show_token(c.number);
+        case Query::named: return host.show_named(c.name);
+        case Query::gauges: break;
+    }
+    return host.show_gauges();
+}
+
+// Checks an expect; returns the line found, or nothing when the expectation holds.
+std::optional<std::string> expect(const Command& c, Host& host) {
+    double tol = c.tolerance.value_or(DEFAULT_TOLERANCE);
+    auto number_found = [&](double found, std::string line) -> std::optional<std::string> {
+        if (near(found, c.numbers.at(0), tol)) return std::nullopt;
+        return line;
+    };
+    switch (c.query) {
+        case Query::state: {
+            StateValue v = host.state(c.name);
+            return number_found(v.number(), "state " + c.name + " " + state_text(v));
+        }
+        case Query::element: {
+            if (host.element_shown(c.name, c.number) == c.shown) return std::nullopt;
+            return host.show_element(c.name, c.number);
+        }
+        case Query::value: {
+            auto v = host.element_value(c.name, c.number);
+            bool ok = c.none ? !v : v.has_value();
+            if (ok && v) {
+                for (std::size_t k = 0; k < c.numbers.size(); ++k)
+                    ok = ok && k < static_cast<std::size_t>(v->count) && near(v->v[k], c.numbers[k], tol);
+                if (c.text) ok = ok && v->text == *c.text;
+            }
+            if (ok) return std::nullopt;
+            return value_line(gauge_identifier(c.name), c.number, v);
+        }
+        case Query::keys: {
+            auto keys = host.take_keys();
+            if (keys == c.keys) return std::nullopt;
+            return keys_line(keys);
+        }
+        case Query::sounds: {
+            auto sounds = host.take_sounds();
+            if (sounds == c.sounds) return std::nullopt;
+            return sounds_line(sounds);
+        }
+        case Query::volume: {
+            auto v = host.volume(c.name);
+            if (c.none ? !v : (v && near(*v, c.numbers.at(0), tol))) return std::nullopt;
+            return host.show_volume(c.name);
+        }
+        case Query::windows: {
+            auto want = window_list(c, host);
+            std::sort(want.begin(), want.end());
+            want.erase(std::unique(want.begin(), want.end()), want.end());
+            auto found = host.open_windows();
+            if (found == want) return std::nullopt;
+            return windows_line(found);
+        }
+        case Query::token: return number_found(host.token(c.number), host.show_token(c.number));
+        case Query::named: return number_found(host.named(c.name), host.show_named(c.name));
+        case Query::gauges: break;
+    }
+    return std::nullopt;
+}
+
+void execute(const Command& c, Host& host, std::ostream& out) {
+    switch (c.verb) {
+        case Verb::open: for_windows(c, host, &Host::open); break;
+        case Verb::close: for_windows(c, host, &Host::close); break;
+        case Verb::toggle: for_windows(c, host, &Host::toggle); break;
+        case Verb::frame: host.frame(c.count); break;
+        case Verb::time: host.set_time(c.value); break;
+        case Verb::token: host.set_token(c.number, c.value); break;
+        case Verb::named: host.set_named(c.name, c.value); break;
+        case Verb::calc: host.set_calc(c.name, c.value); break;
+        case Verb::click: host.click(c.name, c.x, c.y, c.button); break;
+        case Verb::hold: host.hold(c.name, c.x, c.y, c.count); break;
+        case Verb::show: {
+            std::string lines = show(c, host);
+            out << lines;
+            if (c.query != Query::gauges) out << '\n';
+            break;
+        }
+        case Verb::expect: break;
+    }
+}
+
+}  // namespace
+
+int run_scenario(const std::vector<Command>& commands, Host& host, std::ostream& out, std::ostream& err) {
+    std::uint32_t dropped_reported = host.sound_requests_dropped();
+    for (const Command& c : commands) {
+        try {
+            if (c.verb == Verb::expect) {
+                if (auto found = expect(c, host)) {
+                    err << c.where() << ": expected " << expected_line(c) << ", found " << *found << '\n';
+                    return 1;
+                }
+            } else {
+                execute(c, host, out);
+            }
+        } catch (const Error& e) {
+            err << c.where() << ": " << e.what() << '\n';
+            return 2;
+        }
+        if (std::uint32_t d = host.sound_requests_dropped(); d != dropped_reported) {
+            err << c.where() << ": warning: the module dropped " << format_uint(d - dropped_reported)
+                << " sound requests that the host did not take in time\n";
+            dropped_reported = d;
+        }
+    }
+    return 0;
+}
+
+}  // namespace acpx::host

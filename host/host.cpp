@@ -765,6 +765,7 @@ void Host::drain_sounds() {
 }
 
 std::vector<SoundChange> Host::take_sounds() {
+    drain_sounds();  // a test bed may call module code directly, outside any host call
     std::vector<SoundChange> out;
     out.swap(sound_changes_);
     return out;

@@ -21,7 +21,7 @@ std::uint32_t read_token_bcd(MODULE_VAR& var) {
 }
 
 int token_bit_test(MODULE_VAR& var, std::uint32_t mask) {
-    const auto value = static_cast<std::uint32_t>(to_int<std::int64_t>(read_token(var)));
+    const auto value = static_cast<std::uint32_t>(to_int<std::int32_t>(read_token(var)));
     return (value & mask) != 0 ? 1 : 0;
 }
 

@@ -48,12 +48,16 @@ TEST(Descriptor, GaugeListFollowsTheGaugeTableOrderWithProperNames) {
     std::size_t last = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string id = identifier(list[i]);
-        if (i > 0) EXPECT_EQ(std::string(list[i]->name), "tarvek " + id);
+        if (i > 0) {
+            EXPECT_EQ(std::string(list[i]->name), "tarvek " + id);
+        }
         std::size_t at = kGaugeTable.size();
         for (std::size_t t = 0; t < kGaugeTable.size(); ++t)
             if (id == kGaugeTable[t]) at = t;
         ASSERT_LT(at, kGaugeTable.size()) << id << " is not a gauge of the cockpit";
-        if (i > 0) EXPECT_GT(at, last) << id << " is out of table order";
+        if (i > 0) {
+            EXPECT_GT(at, last) << id << " is out of table order";
+        }
         last = at;
     }
 }

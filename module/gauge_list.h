@@ -5,4 +5,10 @@
 #define ACPX_GAUGES(G)   \
     G(testgauge2k)       \
     G(toggle_pan_start)  \
-    G(elec_ac_sw_k1)
+    G(elec_mas_sw_k1)    \
+    G(elec_bus_bat_k1)   \
+    G(elec_bus_gen_k1)   \
+    G(elec_ac_sw_k1)     \
+    G(commut_batt_k1)    \
+    G(tadg_sw_k1)        \
+    G(elec_conv_k1)

@@ -1,1 +1,8 @@
-list(APPEND ACPX_MODULE_SOURCES systems/electrical/transformer_select.cpp)
+list(APPEND ACPX_MODULE_SOURCES
+     systems/electrical/transformer_select.cpp
+     systems/electrical/battery.cpp
+     systems/electrical/dc_network.cpp
+     systems/electrical/dc_panel.cpp
+     systems/electrical/ac_network.cpp
+     systems/electrical/inverter_panel.cpp
+     systems/electrical/tadg_switch.cpp)

@@ -662,8 +662,12 @@ T read_field(const INSPECT_FIELD& f, std::uint32_t index) {
 
 }  // namespace
 
-const INSPECT_FIELD& Host::field(std::string_view name, std::uint32_t& index) const {
+void Host::require_inspect() const {
     if (!inspect_) throw Error(NO_INSPECT);
+}
+
+const INSPECT_FIELD& Host::field(std::string_view name, std::uint32_t& index) const {
+    require_inspect();
     std::string_view base = name;
     std::optional<std::uint32_t> wanted;
     if (std::size_t lb = name.find('['); lb != std::string_view::npos) {
@@ -712,7 +716,7 @@ StateValue Host::state(std::string_view name) const {
 }
 
 std::size_t Host::sound_index(std::string_view name) const {
-    if (!inspect_) throw Error(NO_INSPECT);
+    require_inspect();
     for (std::size_t i = 0; i < sound_tracks_.size(); ++i)
         if (const char* n = inspect_->sound_names[i]; n && name == n) return i;
     throw Error("unknown sound " + quoted(name));

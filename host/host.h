@@ -147,6 +147,8 @@ class Host {
     std::vector<std::uint32_t> windows() const;       // every window, in configuration order
     std::vector<std::uint32_t> open_windows() const;  // ascending
     bool has_inspect() const { return inspect_ != nullptr; }
+    // Throws Error, saying what is missing, when the module has no inspection export.
+    void require_inspect() const;
 
     // ---- Elements ----
     std::size_t element_count(std::string_view gauge) const;

@@ -13,8 +13,11 @@ ModuleLibrary::ModuleLibrary(const std::string& path) {
     std::string file = path.find('/') == std::string::npos ? "./" + path : path;
     handle_ = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle_) {
-        const char* why = dlerror();
-        throw Error("cannot load module \"" + path + "\": " + (why ? why : "unknown reason"));
+        const char* error = dlerror();
+        std::string why = error ? error : "unknown reason";
+        // dlerror names the file first; the message names it once.
+        if (why.compare(0, file.size() + 2, file + ": ") == 0) why.erase(0, file.size() + 2);
+        throw Error("cannot load module \"" + path + "\": " + why);
     }
 }
 

@@ -480,7 +480,7 @@ void resolve(Command& c, const Host& host) {
         case Query::named:
         case Query::gauges: break;
         case Query::sounds:
-            if (!host.has_inspect()) (void)host.volume("");  // throws the message for a shipped module
+            host.require_inspect();
             for (const SoundChange& s : c.sounds)
                 if (!host.has_sound(s.name)) fail("unknown sound " + quote(s.name));
             break;

@@ -254,7 +254,7 @@ void FSAPI values_callback(GAUGEHDR*, std::int32_t service, std::uintptr_t) {
     g.named_id_again = host()->register_named_variable("fake_in");
     g.named_in = host()->get_named_variable_value(g.named_id);
     host()->set_named_variable_value(host()->register_named_variable("fake_out"), g.switch_updates + 0.5);
-    double result = 0;
+    double result = 12345;  // the host must write its answer, 0 for an expression it does not know
     host()->execute_calculator_code("(A:FAKE VALUE,number)", &result, nullptr, nullptr);
     g.calc = result;
     double ignored = 0;
@@ -314,6 +314,7 @@ MOUSERECT windows_mouse[] = {
     child({60, 0, 10, 10}, MOUSE_LEFTSINGLE, sound<SOUND_REQUEST_STOP, LOOPER>),
     child({70, 0, 10, 10}, MOUSE_LEFTSINGLE, sound_twice_and_stop_silent),
     child({80, 0, 10, 10}, MOUSE_LEFTSINGLE, send_key<KEY_WINDOW_TOGGLE, 20>),
+    child({90, 0, 10, 10}, MOUSE_LEFTSINGLE, sound<SOUND_REQUEST_STOP, CLICK>),
     end_parent,
     end_list,
 };

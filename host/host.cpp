@@ -26,8 +26,6 @@ constexpr int MAX_SOUND_BATCHES = 1024;
 
 constexpr std::string_view GAUGE_PREFIX = "tarvek ";
 
-std::string quoted(std::string_view s) { return quote(s); }
-
 }  // namespace
 
 // The services table the module calls through. Its functions carry no context, so they
@@ -255,14 +253,12 @@ void Host::place(std::uint32_t window, std::string_view gauge, std::int32_t x, s
     std::size_t gi = gauge_index(gauge);
     Gauge& g = gauges_[gi];
     if (g.window >= 0)
-        throw Error("gauge " + quoted(g.name) + " is already placed in window " +
+        throw Error("gauge " + quote(g.name) + " is already placed in window " +
                     format_uint(windows_[static_cast<std::size_t>(g.window)].ident));
     if (!find_window(window)) add_window(window, true);
-    for (std::size_t w = 0; w < windows_.size(); ++w) {
-        if (windows_[w].ident != window) continue;
-        windows_[w].gauges.push_back(gi);
-        g.window = static_cast<int>(w);
-    }
+    Window* w = find_window(window);
+    w->gauges.push_back(gi);
+    g.window = static_cast<int>(w - windows_.data());
     g.header->position = PIXPOINT{x, y};
 }
 
@@ -275,12 +271,12 @@ std::optional<std::size_t> Host::find_gauge(std::string_view gauge) const {
 
 std::size_t Host::gauge_index(std::string_view gauge) const {
     if (auto i = find_gauge(gauge)) return *i;
-    throw Error("unknown gauge " + quoted(gauge));
+    throw Error("unknown gauge " + quote(gauge));
 }
 
 const Host::Gauge& Host::placed_gauge(std::string_view gauge) const {
     const Gauge& g = gauges_[gauge_index(gauge)];
-    if (g.window < 0) throw Error("gauge " + quoted(g.id) + " is not placed in any window");
+    if (g.window < 0) throw Error("gauge " + quote(g.id) + " is not placed in any window");
     return g;
 }
 
@@ -411,6 +407,12 @@ void Host::record_values(Gauge& g) {
         if (update) return update(element);
         return source.id != TOKEN_NONE ? token_value(source) : 0.0;
     };
+    // Moving images, sprites and sliders all have an x and a y of that kind.
+    auto xy = [&coordinate](auto* element, Value& v) {
+        v.v[0] = coordinate(element->source_x, element->update_x, element);
+        v.v[1] = coordinate(element->source_y, element->update_y, element);
+        v.present = true;
+    };
     for (std::size_t i = 0; i < g.elements.size(); ++i) {
         ELEMENT_HEADER* e = g.elements[i];
         Value& v = g.values[i];
@@ -444,26 +446,12 @@ void Host::record_values(Gauge& g) {
                 }
                 break;
             }
-            case ELEMENT_TYPE_MOVING_IMAGE: {
-                auto* m = reinterpret_cast<ELEMENT_MOVING_IMAGE*>(e);
-                v.v[0] = coordinate(m->source_x, m->update_x, m);
-                v.v[1] = coordinate(m->source_y, m->update_y, m);
-                v.present = true;
-                break;
-            }
+            case ELEMENT_TYPE_MOVING_IMAGE: xy(reinterpret_cast<ELEMENT_MOVING_IMAGE*>(e), v); break;
+            case ELEMENT_TYPE_SLIDER: xy(reinterpret_cast<ELEMENT_SLIDER*>(e), v); break;
             case ELEMENT_TYPE_SPRITE: {
                 auto* s = reinterpret_cast<ELEMENT_SPRITE*>(e);
-                v.v[0] = coordinate(s->source_x, s->update_x, s);
-                v.v[1] = coordinate(s->source_y, s->update_y, s);
+                xy(s, v);
                 v.v[2] = coordinate(s->source_angle, s->update_angle, s);
-                v.present = true;
-                break;
-            }
-            case ELEMENT_TYPE_SLIDER: {
-                auto* s = reinterpret_cast<ELEMENT_SLIDER*>(e);
-                v.v[0] = coordinate(s->source_x, s->update_x, s);
-                v.v[1] = coordinate(s->source_y, s->update_y, s);
-                v.present = true;
                 break;
             }
             default: break;
@@ -618,7 +606,7 @@ std::size_t Host::checked_element(std::string_view gauge, std::size_t index) con
     std::size_t gi = gauge_index(gauge);
     const Gauge& g = gauges_[gi];
     if (index >= g.elements.size())
-        throw Error("gauge " + quoted(g.id) + " has no element " + format_uint(index) + " (it has " +
+        throw Error("gauge " + quote(g.id) + " has no element " + format_uint(index) + " (it has " +
                     format_uint(g.elements.size()) + ", from 0)");
     return gi;
 }
@@ -673,29 +661,29 @@ const INSPECT_FIELD& Host::field(std::string_view name, std::uint32_t& index) co
     if (std::size_t lb = name.find('['); lb != std::string_view::npos) {
         std::string_view digits = name.substr(lb + 1);
         if (digits.size() < 2 || digits.back() != ']' || digits.size() > 11)
-            throw Error("malformed state field " + quoted(name));
+            throw Error("malformed state field " + quote(name));
         digits.remove_suffix(1);
         std::uint64_t n = 0;
         for (char c : digits) {
-            if (c < '0' || c > '9') throw Error("malformed state field " + quoted(name));
+            if (c < '0' || c > '9') throw Error("malformed state field " + quote(name));
             n = n * 10 + static_cast<std::uint64_t>(c - '0');
         }
-        if (n > UINT32_MAX) throw Error("state field index out of range in " + quoted(name));
+        if (n > UINT32_MAX) throw Error("state field index out of range in " + quote(name));
         wanted = static_cast<std::uint32_t>(n);
         base = name.substr(0, lb);
     }
     auto it = field_by_name_.find(std::string(base));
-    if (it == field_by_name_.end()) throw Error("unknown state field " + quoted(base));
+    if (it == field_by_name_.end()) throw Error("unknown state field " + quote(base));
     const INSPECT_FIELD& f = inspect_->fields[it->second];
     if (!wanted && f.count > 1)
-        throw Error("state field " + quoted(base) + " is an array of " + format_uint(f.count) + "; name one element, as " +
+        throw Error("state field " + quote(base) + " is an array of " + format_uint(f.count) + "; name one element, as " +
                     std::string(base) + "[0]");
     index = wanted.value_or(0);
     if (index >= f.count)
-        throw Error("state field " + quoted(base) + " has " + format_uint(f.count) + " element" +
+        throw Error("state field " + quote(base) + " has " + format_uint(f.count) + " element" +
                     (f.count == 1 ? "" : "s") + "; there is no [" + format_uint(index) + "]");
-    if (!f.address) throw Error("state field " + quoted(base) + " has no storage");
-    if (f.type > INSPECT_F64) throw Error("state field " + quoted(base) + " has an unknown type");
+    if (!f.address) throw Error("state field " + quote(base) + " has no storage");
+    if (f.type > INSPECT_F64) throw Error("state field " + quote(base) + " has an unknown type");
     return f;
 }
 
@@ -719,7 +707,7 @@ std::size_t Host::sound_index(std::string_view name) const {
     require_inspect();
     for (std::size_t i = 0; i < sound_tracks_.size(); ++i)
         if (const char* n = inspect_->sound_names[i]; n && name == n) return i;
-    throw Error("unknown sound " + quoted(name));
+    throw Error("unknown sound " + quote(name));
 }
 
 bool Host::has_sound(std::string_view name) const {

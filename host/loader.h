@@ -1,6 +1,7 @@
 // The platform layer of panelhost: loading a module the way the simulator does, and the
 // place of the running executable. One source file per platform implements it
-// (loader_posix.cpp: dlopen and /proc/self/exe).
+// (loader_posix.cpp: dlopen and /proc/self/exe; loader_win32.cpp: LoadLibrary and
+// GetModuleFileName).
 #pragma once
 
 #include <string>
@@ -29,5 +30,8 @@ std::string executable_path();
 
 // The file name of the inspection build of the module on this platform.
 const char* default_module_file();
+
+// Standard input, output and error pass bytes unchanged (no CRLF translation).
+void use_binary_standard_streams();
 
 }  // namespace acpx::host

@@ -40,4 +40,6 @@ std::string executable_path() {
 
 const char* default_module_file() { return "acpanelx-inspect.so"; }
 
+void use_binary_standard_streams() {}
+
 }  // namespace acpx::host

@@ -131,7 +131,8 @@ Arguments parse_arguments(int argc, char** argv) {
         if (options && value_of("--fps", fps)) {
             auto n = parse_number(fps);
             if (!n || !(*n > 0) || *n > 1e6)
-                throw Stop{"panelhost: --fps needs a number of frames per second above 0, not " + quote(fps)};
+                throw Stop{"panelhost: --fps needs a number of frames per second, above 0 and at most 1000000, not " +
+                           quote(fps)};
             a.fps = *n;
             continue;
         }
@@ -197,6 +198,7 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    acpx::host::use_binary_standard_streams();
     try {
         return run(argc, argv);
     } catch (const Stop& s) {

@@ -38,8 +38,6 @@ std::optional<unsigned> numbered(std::string_view name, std::string_view prefix)
     return value;
 }
 
-std::string shown(std::string_view text) { return quote(text); }
-
 class Reader {
   public:
     Reader(const std::string& file, const PanelReadOptions& options) : file_(file), options_(options) {}
@@ -69,13 +67,13 @@ class Reader {
         if (line.empty() || line[0] == ';' || line.substr(0, 2) == "//") return;
         if (std::size_t c = line.find("//"); c != std::string_view::npos) line = trim(line.substr(0, c));
         if (line[0] == '[') {
-            if (line.back() != ']') fail("malformed section header " + shown(line));
+            if (line.back() != ']') fail("malformed section header " + quote(line));
             open_section(trim(line.substr(1, line.size() - 2)));
             return;
         }
         std::size_t eq = line.find('=');
         if (eq == std::string_view::npos) {
-            if (section_ == Section::window) fail("expected key=value, found " + shown(line));
+            if (section_ == Section::window) fail("expected key=value, found " + quote(line));
             return;
         }
         std::string key = lowered(trim(line.substr(0, eq)));
@@ -121,12 +119,12 @@ class Reader {
             once(key);
             auto n = parse_number(value);
             auto id = n ? whole_number(*n, 0, UINT32_MAX) : std::nullopt;
-            if (!id) fail("ident must be a window number, found " + shown(value));
+            if (!id) fail("ident must be a window number, found " + quote(value));
             w.ident = static_cast<std::uint32_t>(*id);
             ident_lines_.back() = line_;
         } else if (key == "visible") {
             once(key);
-            if (value != "0" && value != "1") fail("visible must be 0 or 1, found " + shown(value));
+            if (value != "0" && value != "1") fail("visible must be 0 or 1, found " + quote(value));
             w.visible = value == "1";
         } else if (numbered(key, "gauge")) {
             once(key);
@@ -137,13 +135,13 @@ class Reader {
     void gauge_line(PanelWindow& w, std::string_view value) {
         static const std::string usage = "expected file!gauge name, x, y[, width[, height]], found ";
         std::size_t bang = value.find('!');
-        if (bang == std::string_view::npos) fail(usage + shown(value));
+        if (bang == std::string_view::npos) fail(usage + quote(value));
         std::string_view file = trim(value.substr(0, bang));
         bool ours = false;
         for (const std::string& f : options_.module_files) ours = ours || same_text(file, f);
         if (!ours) {
             config_.warnings.push_back(file_ + ":" + std::to_string(line_) + ": warning: skipping a gauge of " +
-                                       shown(file) + ", which is not this module");
+                                       quote(file) + ", which is not this module");
             return;
         }
         std::vector<std::string_view> fields;
@@ -154,7 +152,7 @@ class Reader {
             if (comma == std::string_view::npos) break;
             rest = rest.substr(comma + 1);
         }
-        if (fields.size() < 3 || fields.size() > 5 || fields[0].empty()) fail(usage + shown(value));
+        if (fields.size() < 3 || fields.size() > 5 || fields[0].empty()) fail(usage + quote(value));
         PanelGauge g;
         g.name = std::string(fields[0]);
         g.line = line_;
@@ -162,9 +160,9 @@ class Reader {
         g.y = coordinate(fields[2], "y", INT32_MIN);
         if (fields.size() > 3) g.width = coordinate(fields[3], "width", 1);
         if (fields.size() > 4) g.height = coordinate(fields[4], "height", 1);
-        if (options_.has_gauge && !options_.has_gauge(g.name)) fail("the module has no gauge " + shown(g.name));
+        if (options_.has_gauge && !options_.has_gauge(g.name)) fail("the module has no gauge " + quote(g.name));
         if (auto it = placed_.find(g.name); it != placed_.end())
-            fail("gauge " + shown(g.name) + " is already placed at line " + std::to_string(it->second));
+            fail("gauge " + quote(g.name) + " is already placed at line " + std::to_string(it->second));
         placed_[g.name] = line_;
         w.gauges.push_back(std::move(g));
     }
@@ -174,7 +172,7 @@ class Reader {
         auto v = n ? whole_number(*n, lo, INT32_MAX) : std::nullopt;
         if (!v)
             fail(std::string(what) + (lo > 0 ? " must be a positive whole number" : " must be a whole number") +
-                 ", found " + shown(text));
+                 ", found " + quote(text));
         return static_cast<std::int32_t>(*v);
     }
 

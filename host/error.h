@@ -8,19 +8,19 @@
 namespace acpx::host {
 
 class Error : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
 // An error at a line of an input file; what() is "file:line: message".
 class FileError : public Error {
-  public:
+public:
     FileError(std::string file, int line, const std::string& message)
         : Error(file + ":" + std::to_string(line) + ": " + message), file_(std::move(file)), line_(line) {}
     const std::string& file() const { return file_; }
     int line() const { return line_; }
 
-  private:
+private:
     std::string file_;
     int line_;
 };

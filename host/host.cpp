@@ -86,12 +86,7 @@ PANELS Services::table = {
 // ---- Lines ----------------------------------------------------------------------
 
 std::uint32_t button_flag(Button b) {
-    switch (b) {
-        case Button::right: return MOUSE_RIGHTSINGLE;
-        case Button::move: return MOUSE_MOVE;
-        case Button::left: break;
-    }
-    return MOUSE_LEFTSINGLE;
+    return b == Button::right ? MOUSE_RIGHTSINGLE : b == Button::move ? MOUSE_MOVE : MOUSE_LEFTSINGLE;
 }
 
 std::string_view gauge_identifier(std::string_view name) {
@@ -99,42 +94,33 @@ std::string_view gauge_identifier(std::string_view name) {
     return name;
 }
 
+// Element kinds by number: their names, and how many values `show value` prints.
+struct KindRow {
+    const char* name;
+    int values;
+};
+constexpr KindRow kKinds[] = {
+    {"static image", 0}, {"icon", 0}, {"needle", 1}, {"string", 1}, {"moving image", 2}, {"sprite", 3}, {"slider", 2},
+};
+static_assert(std::size(kKinds) == ELEMENT_TYPE_SLIDER + 1 && ELEMENT_TYPE_STATIC_IMAGE == 0,
+              "a row per kind, by number");
+
 const char* element_kind_name(ELEMENT_KIND kind) {
-    switch (kind) {
-        case ELEMENT_TYPE_STATIC_IMAGE: return "static image";
-        case ELEMENT_TYPE_ICON: return "icon";
-        case ELEMENT_TYPE_NEEDLE: return "needle";
-        case ELEMENT_TYPE_STRING: return "string";
-        case ELEMENT_TYPE_MOVING_IMAGE: return "moving image";
-        case ELEMENT_TYPE_SPRITE: return "sprite";
-        case ELEMENT_TYPE_SLIDER: return "slider";
-    }
-    return "element of unknown kind";
+    return kind < std::size(kKinds) ? kKinds[kind].name : "element of unknown kind";
 }
 
 int element_value_count(ELEMENT_KIND kind) {
-    switch (kind) {
-        case ELEMENT_TYPE_NEEDLE:
-        case ELEMENT_TYPE_STRING: return 1;
-        case ELEMENT_TYPE_MOVING_IMAGE:
-        case ELEMENT_TYPE_SLIDER: return 2;
-        case ELEMENT_TYPE_SPRITE: return 3;
-        default: return 0;
-    }
+    return kind < std::size(kKinds) ? kKinds[kind].values : 0;
 }
 
 const char* sound_change_prefix(SoundChangeKind kind) {
-    switch (kind) {
-        case SoundChangeKind::loop: return "loop:";
-        case SoundChangeKind::stop: return "stop:";
-        case SoundChangeKind::play: break;
-    }
-    return "play:";
+    return kind == SoundChangeKind::loop ? "loop:" : kind == SoundChangeKind::stop ? "stop:" : "play:";
 }
 
 std::string keys_line(const std::vector<KeyEvent>& keys) {
     std::string s = "keys";
-    for (const KeyEvent& k : keys) s += " " + format_hex(k.event) + ":" + format_int(static_cast<std::int32_t>(k.value));
+    for (const KeyEvent& k : keys)
+        s += " " + format_hex(k.event) + ":" + format_int(static_cast<std::int32_t>(k.value));
     return s;
 }
 
@@ -150,7 +136,9 @@ std::string windows_line(const std::vector<std::uint32_t>& windows) {
     return s;
 }
 
-std::string state_text(const StateValue& v) { return v.integer ? format_int(v.i) : format_double(v.d); }
+std::string state_text(const StateValue& v) {
+    return v.integer ? format_int(v.i) : format_double(v.d);
+}
 
 std::string value_line(std::string_view gauge, std::size_t index, const std::optional<ElementValue>& v) {
     std::string s = "value " + std::string(gauge) + " " + format_uint(index);
@@ -285,7 +273,9 @@ bool Host::is_placed(std::string_view gauge) const {
     return i && gauges_[*i].window >= 0;
 }
 
-std::string Host::gauge_name(std::size_t i) const { return i < gauges_.size() ? gauges_[i].name : std::string(); }
+std::string Host::gauge_name(std::size_t i) const {
+    return i < gauges_.size() ? gauges_[i].name : std::string();
+}
 
 Host::Window* Host::find_window(std::uint32_t ident) {
     for (Window& w : windows_)
@@ -353,7 +343,9 @@ void Host::ensure_started() {
 
 // ---- Frames ---------------------------------------------------------------------
 
-double Host::clock() const { return time_base_ + static_cast<double>(frames_since_time_) / options_.fps; }
+double Host::clock() const {
+    return time_base_ + static_cast<double>(frames_since_time_) / options_.fps;
+}
 
 void Host::set_time(double seconds) {
     if (!(std::isfinite(seconds) && seconds >= 0))
@@ -386,7 +378,8 @@ void Host::run_frame() {
     for (const Window& w : windows_)
         if (w.open)
             for (std::size_t gi : w.gauges)
-                if (GAUGEHDR* h = gauges_[gi].header; h->gauge_callback) h->gauge_callback(h, PANEL_SERVICE_PRE_UPDATE, 0);
+                if (GAUGEHDR* h = gauges_[gi].header; h->gauge_callback)
+                    h->gauge_callback(h, PANEL_SERVICE_PRE_UPDATE, 0);
     for (const Window& w : windows_)
         if (w.open)
             for (std::size_t gi : w.gauges) record_values(gauges_[gi]);
@@ -397,7 +390,9 @@ double Host::token_value(const MODULE_VAR& var) const {
     return token_is_bcd(var.id) ? static_cast<double>(var.var_value.d) : var.var_value.n;
 }
 
-void Host::refresh(MODULE_VAR& var) const { lookup(&var); }
+void Host::refresh(MODULE_VAR& var) const {
+    lookup(&var);
+}
 
 void Host::record_values(Gauge& g) {
     g.ran = true;
@@ -419,7 +414,9 @@ void Host::record_values(Gauge& g) {
         v.present = false;
         v.count = static_cast<std::uint8_t>(element_value_count(e->type));
         switch (e->type) {
-            case ELEMENT_TYPE_ICON: refresh(reinterpret_cast<ELEMENT_ICON*>(e)->source); break;
+            case ELEMENT_TYPE_ICON:
+                refresh(reinterpret_cast<ELEMENT_ICON*>(e)->source);
+                break;
             case ELEMENT_TYPE_NEEDLE: {
                 auto* n = reinterpret_cast<ELEMENT_NEEDLE*>(e);
                 refresh(n->source);
@@ -446,15 +443,20 @@ void Host::record_values(Gauge& g) {
                 }
                 break;
             }
-            case ELEMENT_TYPE_MOVING_IMAGE: xy(reinterpret_cast<ELEMENT_MOVING_IMAGE*>(e), v); break;
-            case ELEMENT_TYPE_SLIDER: xy(reinterpret_cast<ELEMENT_SLIDER*>(e), v); break;
+            case ELEMENT_TYPE_MOVING_IMAGE:
+                xy(reinterpret_cast<ELEMENT_MOVING_IMAGE*>(e), v);
+                break;
+            case ELEMENT_TYPE_SLIDER:
+                xy(reinterpret_cast<ELEMENT_SLIDER*>(e), v);
+                break;
             case ELEMENT_TYPE_SPRITE: {
                 auto* s = reinterpret_cast<ELEMENT_SPRITE*>(e);
                 xy(s, v);
                 v.v[2] = coordinate(s->source_angle, s->update_angle, s);
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
 }
@@ -463,8 +465,7 @@ void Host::record_values(Gauge& g) {
 
 void Host::set_token(std::uint32_t id, double value) {
     if (id == TOKEN_NONE) throw Error("token 0 is not a token variable");
-    if (is_clock_token(id))
-        throw Error("token " + format_uint(id) + " belongs to the clock; set the time instead");
+    if (is_clock_token(id)) throw Error("token " + format_uint(id) + " belongs to the clock; set the time instead");
     Token& t = tokens_[id];
     if (token_is_bcd(id)) {
         auto d = whole_number(value, 0, UINT32_MAX);
@@ -504,11 +505,13 @@ std::int32_t Host::register_named(const char* name) {
 }
 
 double Host::named_by_id(std::int32_t id) const {
-    return id >= 1 && static_cast<std::size_t>(id) <= named_.size() ? named_[static_cast<std::size_t>(id) - 1].second : 0.0;
+    return id >= 1 && static_cast<std::size_t>(id) <= named_.size() ? named_[static_cast<std::size_t>(id) - 1].second
+                                                                    : 0.0;
 }
 
 void Host::set_named_by_id(std::int32_t id, double value) {
-    if (id >= 1 && static_cast<std::size_t>(id) <= named_.size()) named_[static_cast<std::size_t>(id) - 1].second = value;
+    if (id >= 1 && static_cast<std::size_t>(id) <= named_.size())
+        named_[static_cast<std::size_t>(id) - 1].second = value;
 }
 
 void Host::set_named(std::string_view name, double value) {
@@ -520,7 +523,9 @@ double Host::named(std::string_view name) const {
     return it == named_ids_.end() ? 0.0 : named_by_id(it->second);
 }
 
-void Host::set_calc(std::string_view expression, double value) { calc_[std::string(expression)] = value; }
+void Host::set_calc(std::string_view expression, double value) {
+    calc_[std::string(expression)] = value;
+}
 
 std::int32_t Host::calculate(const char* code, double* result, std::int32_t* int_result,
                              const char** string_result) const {
@@ -539,8 +544,12 @@ std::int32_t Host::calculate(const char* code, double* result, std::int32_t* int
 
 // ---- Windows and key events -----------------------------------------------------
 
-void Host::open(std::uint32_t ident) { window(ident).open = true; }
-void Host::close(std::uint32_t ident) { window(ident).open = false; }
+void Host::open(std::uint32_t ident) {
+    window(ident).open = true;
+}
+void Host::close(std::uint32_t ident) {
+    window(ident).open = false;
+}
 void Host::toggle(std::uint32_t ident) {
     Window& w = window(ident);
     w.open = !w.open;
@@ -571,7 +580,8 @@ const MOUSERECT* Host::hit(const Gauge& g, std::int32_t x, std::int32_t y, std::
         if (r->type != MOUSE_RECT_CHILD || !(r->mouse_flags & kinds)) continue;
         const PIXBOX& b = r->box;
         // In 64 bits, so that a box at the edge of the 32-bit range cannot overflow.
-        if (x >= b.x && std::int64_t{x} < std::int64_t{b.x} + b.w && y >= b.y && std::int64_t{y} < std::int64_t{b.y} + b.h)
+        if (x >= b.x && std::int64_t{x} < std::int64_t{b.x} + b.w && y >= b.y &&
+            std::int64_t{y} < std::int64_t{b.y} + b.h)
             return r;
     }
     return nullptr;
@@ -611,7 +621,9 @@ std::size_t Host::checked_element(std::string_view gauge, std::size_t index) con
     return gi;
 }
 
-std::size_t Host::element_count(std::string_view gauge) const { return gauges_[gauge_index(gauge)].elements.size(); }
+std::size_t Host::element_count(std::string_view gauge) const {
+    return gauges_[gauge_index(gauge)].elements.size();
+}
 
 ELEMENT_HEADER* Host::element(std::string_view gauge, std::size_t index) const {
     return gauges_[checked_element(gauge, index)].elements[index];
@@ -676,8 +688,8 @@ const INSPECT_FIELD& Host::field(std::string_view name, std::uint32_t& index) co
     if (it == field_by_name_.end()) throw Error("unknown state field " + quote(base));
     const INSPECT_FIELD& f = inspect_->fields[it->second];
     if (!wanted && f.count > 1)
-        throw Error("state field " + quote(base) + " is an array of " + format_uint(f.count) + "; name one element, as " +
-                    std::string(base) + "[0]");
+        throw Error("state field " + quote(base) + " is an array of " + format_uint(f.count) +
+                    "; name one element, as " + std::string(base) + "[0]");
     index = wanted.value_or(0);
     if (index >= f.count)
         throw Error("state field " + quote(base) + " has " + format_uint(f.count) + " element" +
@@ -691,14 +703,22 @@ StateValue Host::state(std::string_view name) const {
     std::uint32_t index = 0;
     const INSPECT_FIELD& f = field(name, index);
     switch (f.type) {
-        case INSPECT_U8: return {true, read_field<std::uint8_t>(f, index), 0};
-        case INSPECT_I8: return {true, read_field<std::int8_t>(f, index), 0};
-        case INSPECT_U16: return {true, read_field<std::uint16_t>(f, index), 0};
-        case INSPECT_I16: return {true, read_field<std::int16_t>(f, index), 0};
-        case INSPECT_U32: return {true, read_field<std::uint32_t>(f, index), 0};
-        case INSPECT_I32: return {true, read_field<std::int32_t>(f, index), 0};
-        case INSPECT_F32: return {false, 0, read_field<float>(f, index)};
-        case INSPECT_F64: break;
+        case INSPECT_U8:
+            return {true, read_field<std::uint8_t>(f, index), 0};
+        case INSPECT_I8:
+            return {true, read_field<std::int8_t>(f, index), 0};
+        case INSPECT_U16:
+            return {true, read_field<std::uint16_t>(f, index), 0};
+        case INSPECT_I16:
+            return {true, read_field<std::int16_t>(f, index), 0};
+        case INSPECT_U32:
+            return {true, read_field<std::uint32_t>(f, index), 0};
+        case INSPECT_I32:
+            return {true, read_field<std::int32_t>(f, index), 0};
+        case INSPECT_F32:
+            return {false, 0, read_field<float>(f, index)};
+        case INSPECT_F64:
+            break;
     }
     return {false, 0, read_field<double>(f, index)};
 }
@@ -765,7 +785,9 @@ std::vector<SoundChange> Host::take_sounds() {
 
 // ---- Query lines ----------------------------------------------------------------
 
-std::string Host::show_state(std::string_view name) const { return "state " + std::string(name) + " " + state_text(state(name)); }
+std::string Host::show_state(std::string_view name) const {
+    return "state " + std::string(name) + " " + state_text(state(name));
+}
 
 std::string Host::show_element(std::string_view gauge, std::size_t index) const {
     bool shown = element_shown(gauge, index);
@@ -777,19 +799,26 @@ std::string Host::show_value(std::string_view gauge, std::size_t index) const {
     return value_line(gauges_[gauge_index(gauge)].id, index, v);
 }
 
-std::string Host::show_keys() { return keys_line(take_keys()); }
-std::string Host::show_sounds() { return sounds_line(take_sounds()); }
+std::string Host::show_keys() {
+    return keys_line(take_keys());
+}
+std::string Host::show_sounds() {
+    return sounds_line(take_sounds());
+}
 
 std::string Host::show_volume(std::string_view sound) const {
     auto v = volume(sound);
     return "volume " + std::string(sound) + " " + (v ? format_int(*v) : "none");
 }
 
-std::string Host::show_windows() const { return windows_line(open_windows()); }
+std::string Host::show_windows() const {
+    return windows_line(open_windows());
+}
 
 std::string Host::show_token(std::uint32_t id) const {
     double v = token(id);
-    return "token " + format_uint(id) + " " + (token_is_bcd(id) ? format_uint(static_cast<std::uint32_t>(v)) : format_double(v));
+    return "token " + format_uint(id) + " " +
+           (token_is_bcd(id) ? format_uint(static_cast<std::uint32_t>(v)) : format_double(v));
 }
 
 std::string Host::show_named(std::string_view name) const {
@@ -798,7 +827,8 @@ std::string Host::show_named(std::string_view name) const {
 
 std::string Host::show_gauges() const {
     std::string out;
-    for (std::size_t i = 0; i < gauges_.size(); ++i) out += "gauge " + format_uint(i + 1) + " " + gauges_[i].name + "\n";
+    for (std::size_t i = 0; i < gauges_.size(); ++i)
+        out += "gauge " + format_uint(i + 1) + " " + gauges_[i].name + "\n";
     return out;
 }
 

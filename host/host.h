@@ -61,9 +61,9 @@ struct SoundChange {
 // What an element's callbacks (or source tokens) gave in the gauge's last frame.
 struct ElementValue {
     ELEMENT_KIND kind;
-    int count;          // numbers in `v`: needle and string 1, moving image and slider 2, sprite 3
+    int count;  // numbers in `v`: needle and string 1, moving image and slider 2, sprite 3
     double v[3];
-    std::string text;   // strings only
+    std::string text;  // strings only
 };
 
 // A SystemsState field's value: integers exactly, floating values as doubles.
@@ -90,9 +90,9 @@ const char* sound_change_prefix(SoundChangeKind kind);
 std::string_view gauge_identifier(std::string_view name);
 
 class Host {
-  public:
+public:
     struct Options {
-        double fps = 18;                    // visual frames per host second
+        double fps = 18;                     // visual frames per host second
         RESOURCE_HANDLE resource = nullptr;  // the module's resource handle, passed with service 2
     };
 
@@ -182,7 +182,7 @@ class Host {
     std::string show_named(std::string_view name) const;
     std::string show_gauges() const;  // one line per gauge, each ended by '\n'
 
-  private:
+private:
     struct Value {
         bool present = false;
         std::uint8_t count = 0;
@@ -232,7 +232,7 @@ class Host {
     const MOUSERECT* hit(const Gauge& g, std::int32_t x, std::int32_t y, std::uint32_t kinds) const;
     void send_mouse(const MOUSERECT* area, std::int32_t x, std::int32_t y, std::uint32_t flag);
     void drain_sounds();
-    std::size_t sound_index(std::string_view name) const;  // throws
+    std::size_t sound_index(std::string_view name) const;                           // throws
     const INSPECT_FIELD& field(std::string_view name, std::uint32_t& index) const;  // throws
 
     // Services the module calls.
@@ -242,7 +242,8 @@ class Host {
     std::int32_t register_named(const char* name);
     double named_by_id(std::int32_t id) const;
     void set_named_by_id(std::int32_t id, double value);
-    std::int32_t calculate(const char* code, double* result, std::int32_t* int_result, const char** string_result) const;
+    std::int32_t calculate(const char* code, double* result, std::int32_t* int_result,
+                           const char** string_result) const;
 
     GAUGESIMPORT* imports_;
     const GAUGESLINKAGE* linkage_;

@@ -9,7 +9,7 @@
 namespace acpx::host {
 
 class ModuleLibrary {
-  public:
+public:
     // Loads the library at `path`; throws Error with the system's reason.
     explicit ModuleLibrary(const std::string& path);
     ~ModuleLibrary();
@@ -21,7 +21,7 @@ class ModuleLibrary {
     // The handle the module's resources are found through.
     void* handle() const { return handle_; }
 
-  private:
+private:
     void* handle_ = nullptr;
 };
 

@@ -5,8 +5,8 @@
 //
 // Exit status: 0 when every expect held, 1 when one failed, 2 when an input could not be
 // used. Standard output carries nothing but the lines of `show` commands.
-#include <cstdio>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -91,7 +91,8 @@ std::string default_panel(const std::string& exe_dir) {
     if (*ACPX_SOURCE_PANEL) candidates.push_back(ACPX_SOURCE_PANEL);
     for (const std::string& c : candidates)
         if (file_exists(c)) return c;
-    throw Stop{"panelhost: no panel configuration found beside panelhost or in its source tree; name one with --panel FILE"};
+    throw Stop{
+        "panelhost: no panel configuration found beside panelhost or in its source tree; name one with --panel FILE"};
 }
 
 struct Arguments {
@@ -159,8 +160,8 @@ int run(int argc, char** argv) {
     auto* imports = static_cast<GAUGESIMPORT*>(library.symbol(ACPX_EXPORT_IMPORT_TABLE));
     auto* linkage = static_cast<const GAUGESLINKAGE*>(library.symbol(ACPX_EXPORT_LINKAGE));
     auto* inspect = static_cast<const ACPX_INSPECT*>(library.symbol(ACPX_EXPORT_INSPECT));
-    for (auto [found, name] : {std::pair{imports != nullptr, ACPX_EXPORT_IMPORT_TABLE},
-                               std::pair{linkage != nullptr, ACPX_EXPORT_LINKAGE}})
+    for (auto [found, name] :
+         {std::pair{imports != nullptr, ACPX_EXPORT_IMPORT_TABLE}, std::pair{linkage != nullptr, ACPX_EXPORT_LINKAGE}})
         if (!found) throw Stop{args.module + ": not a gauge module: it does not export " + name};
 
     std::optional<Host> hosted;

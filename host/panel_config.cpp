@@ -15,7 +15,9 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::string lowered(std::string_view s) {
     std::string out(s);
@@ -23,7 +25,9 @@ std::string lowered(std::string_view s) {
     return out;
 }
 
-bool same_text(std::string_view a, std::string_view b) { return lowered(a) == lowered(b); }
+bool same_text(std::string_view a, std::string_view b) {
+    return lowered(a) == lowered(b);
+}
 
 // "window07" -> 7, for a name made of `prefix` and decimal digits only.
 std::optional<unsigned> numbered(std::string_view name, std::string_view prefix) {
@@ -39,7 +43,7 @@ std::optional<unsigned> numbered(std::string_view name, std::string_view prefix)
 }
 
 class Reader {
-  public:
+public:
     Reader(const std::string& file, const PanelReadOptions& options) : file_(file), options_(options) {}
 
     PanelConfig read(std::string_view text) {
@@ -55,7 +59,7 @@ class Reader {
         return std::move(config_);
     }
 
-  private:
+private:
     enum class Section { none, titles, window, other };
 
     [[noreturn]] void fail(const std::string& message, int line = 0) const {
@@ -91,7 +95,8 @@ class Reader {
         } else if (auto n = numbered(name, "window")) {
             section_ = Section::window;
             if (auto it = window_lines_.find(*n); it != window_lines_.end())
-                fail("section [" + std::string(name) + "] appears twice (first at line " + std::to_string(it->second) + ")");
+                fail("section [" + std::string(name) + "] appears twice (first at line " + std::to_string(it->second) +
+                     ")");
             window_lines_[*n] = line_;
             PanelWindow w;
             w.section = std::string(name);

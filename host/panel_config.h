@@ -30,7 +30,7 @@ struct PanelWindow {
     std::string title;    // from [Window Titles], empty when none
     std::uint32_t ident = 0;
     bool visible = false;
-    int line = 0;  // of the section header
+    int line = 0;                    // of the section header
     std::vector<PanelGauge> gauges;  // in the order of their lines
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <ostream>
 
 #include "host/format.h"
@@ -11,7 +10,9 @@ namespace acpx::host {
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
 
 int hex_value(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -47,11 +48,21 @@ std::vector<Word> split_words(std::string_view line) {
                 if (i >= n) throw Error("unterminated text: a closing \" is missing");
                 char e = line[i++];
                 switch (e) {
-                    case '"': w.text += '"'; break;
-                    case '\\': w.text += '\\'; break;
-                    case 'n': w.text += '\n'; break;
-                    case 'r': w.text += '\r'; break;
-                    case 't': w.text += '\t'; break;
+                    case '"':
+                        w.text += '"';
+                        break;
+                    case '\\':
+                        w.text += '\\';
+                        break;
+                    case 'n':
+                        w.text += '\n';
+                        break;
+                    case 'r':
+                        w.text += '\r';
+                        break;
+                    case 't':
+                        w.text += '\t';
+                        break;
                     case 'x': {
                         int hi = i < n ? hex_value(line[i]) : -1;
                         int lo = i + 1 < n ? hex_value(line[i + 1]) : -1;
@@ -80,92 +91,79 @@ namespace {
 
 // ---- Parsing --------------------------------------------------------------------
 
-const std::map<std::string_view, Verb>& verbs() {
-    static const std::map<std::string_view, Verb> m = {
-        {"open", Verb::open},   {"close", Verb::close}, {"toggle", Verb::toggle}, {"frame", Verb::frame},
-        {"time", Verb::time},   {"token", Verb::token}, {"named", Verb::named},   {"calc", Verb::calc},
-        {"click", Verb::click}, {"hold", Verb::hold},   {"show", Verb::show},     {"expect", Verb::expect},
-    };
-    return m;
+// The commands, and the queries of show and expect, with the arguments they take.
+struct VerbRow {
+    std::string_view word;
+    Verb verb;
+    const char* usage;
+};
+constexpr VerbRow kVerbs[] = {
+    {"open", Verb::open, "open W..."},
+    {"close", Verb::close, "close W..."},
+    {"toggle", Verb::toggle, "toggle W..."},
+    {"frame", Verb::frame, "frame [N]"},
+    {"time", Verb::time, "time S"},
+    {"token", Verb::token, "token N V"},
+    {"named", Verb::named, "named NAME V"},
+    {"calc", Verb::calc, "calc \"EXPR\" V"},
+    {"click", Verb::click, "click G X Y [left|right|move]"},
+    {"hold", Verb::hold, "hold G X Y N"},
+    {"show", Verb::show,
+     "show state F | element G I | value G I | keys | sounds | volume NAME | windows | token N | named NAME | gauges"},
+    {"expect", Verb::expect,
+     "expect state F V [TOL] | element G I shown|hidden | value G I V... [TOL] | keys E:V... | sounds K:NAME... | "
+     "volume NAME V|none | windows W... | token N V [TOL] | named NAME V [TOL]"},
+};
+
+struct QueryRow {
+    std::string_view word;
+    Query query;
+    std::size_t arity;  // arguments of the show form, which expect takes too before its values
+    const char* show;
+    const char* expect;  // null: no expect form
+};
+constexpr QueryRow kQueries[] = {
+    {"state", Query::state, 1, "show state F", "expect state F V [TOL]"},
+    {"element", Query::element, 2, "show element G I", "expect element G I shown|hidden"},
+    {"value", Query::value, 2, "show value G I", "expect value G I V... [TOL] (or none)"},
+    {"keys", Query::keys, 0, "show keys", "expect keys E:V..."},
+    {"sounds", Query::sounds, 0, "show sounds", "expect sounds play:NAME|loop:NAME|stop:NAME..."},
+    {"volume", Query::volume, 1, "show volume NAME", "expect volume NAME V|none [TOL]"},
+    {"windows", Query::windows, 0, "show windows", "expect windows W..."},
+    {"token", Query::token, 1, "show token N", "expect token N V [TOL]"},
+    {"named", Query::named, 1, "show named NAME", "expect named NAME V [TOL]"},
+    {"gauges", Query::gauges, 0, "show gauges", nullptr},
+};
+
+template <class Row, std::size_t N>
+const Row* find_row(const Row (&rows)[N], const Word& w) {
+    for (const Row& r : rows)
+        if (!w.quoted && r.word == w.text) return &r;
+    return nullptr;
 }
 
-const std::map<std::string_view, Query>& queries() {
-    static const std::map<std::string_view, Query> m = {
-        {"state", Query::state},   {"element", Query::element}, {"value", Query::value},
-        {"keys", Query::keys},     {"sounds", Query::sounds},   {"volume", Query::volume},
-        {"windows", Query::windows}, {"token", Query::token},   {"named", Query::named},
-        {"gauges", Query::gauges},
-    };
-    return m;
+const VerbRow& verb_row(Verb v) {
+    for (const VerbRow& r : kVerbs)
+        if (r.verb == v) return r;
+    return kVerbs[0];
+}
+
+const QueryRow& query_row(Query q) {
+    for (const QueryRow& r : kQueries)
+        if (r.query == q) return r;
+    return kQueries[0];
 }
 
 const char* usage(Verb v) {
-    switch (v) {
-        case Verb::open: return "open W...";
-        case Verb::close: return "close W...";
-        case Verb::toggle: return "toggle W...";
-        case Verb::frame: return "frame [N]";
-        case Verb::time: return "time S";
-        case Verb::token: return "token N V";
-        case Verb::named: return "named NAME V";
-        case Verb::calc: return "calc \"EXPR\" V";
-        case Verb::click: return "click G X Y [left|right|move]";
-        case Verb::hold: return "hold G X Y N";
-        case Verb::show:
-            return "show state F | element G I | value G I | keys | sounds | volume NAME | windows | token N | "
-                   "named NAME | gauges";
-        case Verb::expect: break;
-    }
-    return "expect state F V [TOL] | element G I shown|hidden | value G I V... [TOL] | keys E:V... | sounds "
-           "K:NAME... | volume NAME V|none | windows W... | token N V [TOL] | named NAME V [TOL]";
+    return verb_row(v).usage;
 }
-
 const char* expect_usage(Query q) {
-    switch (q) {
-        case Query::state: return "expect state F V [TOL]";
-        case Query::element: return "expect element G I shown|hidden";
-        case Query::value: return "expect value G I V... [TOL] (or none)";
-        case Query::keys: return "expect keys E:V...";
-        case Query::sounds: return "expect sounds play:NAME|loop:NAME|stop:NAME...";
-        case Query::volume: return "expect volume NAME V|none [TOL]";
-        case Query::windows: return "expect windows W...";
-        case Query::token: return "expect token N V [TOL]";
-        case Query::named: return "expect named NAME V [TOL]";
-        case Query::gauges: break;
-    }
-    return "";
+    return query_row(q).expect;
 }
 
-// The arguments a show query takes, which expect takes too before its expected values.
-std::size_t query_arity(Query q) {
-    switch (q) {
-        case Query::element:
-        case Query::value: return 2;
-        case Query::state:
-        case Query::volume:
-        case Query::token:
-        case Query::named: return 1;
-        default: return 0;
-    }
+[[noreturn]] void fail(const std::string& message) {
+    throw Error(message);
 }
-
-const char* show_usage(Query q) {
-    switch (q) {
-        case Query::state: return "show state F";
-        case Query::element: return "show element G I";
-        case Query::value: return "show value G I";
-        case Query::volume: return "show volume NAME";
-        case Query::token: return "show token N";
-        case Query::named: return "show named NAME";
-        case Query::keys: return "show keys";
-        case Query::sounds: return "show sounds";
-        case Query::windows: return "show windows";
-        case Query::gauges: break;
-    }
-    return "show gauges";
-}
-
-[[noreturn]] void fail(const std::string& message) { throw Error(message); }
 
 void need(bool ok, const char* usage_text) {
     if (!ok) fail(std::string("usage: ") + usage_text);
@@ -175,8 +173,8 @@ double number(const Word& w) {
     if (w.quoted) fail("expected a number, found the text " + quote(w.text));
     auto n = parse_number(w.text);
     if (!n) {
-        if (!w.text.empty() && (w.text[0] == '-' || w.text[0] == '+' || w.text[0] == '.' ||
-                                (w.text[0] >= '0' && w.text[0] <= '9')))
+        if (!w.text.empty() &&
+            (w.text[0] == '-' || w.text[0] == '+' || w.text[0] == '.' || (w.text[0] >= '0' && w.text[0] <= '9')))
             fail("malformed number " + quote(w.text));
         fail("expected a number, found " + quote(w.text));
     }
@@ -197,7 +195,9 @@ double host_value(const Word& w) {
 std::int64_t whole(const Word& w, std::int64_t lo, std::int64_t hi, const char* what) {
     double n = number(w);
     auto v = whole_number(n, lo, hi);
-    if (!v) fail(std::string(what) + " must be a whole number from " + format_int(lo) + " to " + format_int(hi) + ", not " + w.text);
+    if (!v)
+        fail(std::string(what) + " must be a whole number from " + format_int(lo) + " to " + format_int(hi) + ", not " +
+             w.text);
     return *v;
 }
 
@@ -286,55 +286,72 @@ void expected_sounds(Command& c) {
 
 void parse_query(Command& c, const std::vector<Word>& w) {
     need(w.size() >= 2, usage(c.verb));
-    auto q = queries().find(w[1].quoted ? std::string_view() : std::string_view(w[1].text));
-    if (q == queries().end())
-        fail("unknown query " + quote(w[1].text) + "; " + std::string(usage(c.verb)));
-    c.query = q->second;
-    std::size_t arity = query_arity(c.query);
+    const QueryRow* q = find_row(kQueries, w[1]);
+    if (!q) fail("unknown query " + quote(w[1].text) + "; " + std::string(usage(c.verb)));
+    c.query = q->query;
+    std::size_t arity = q->arity;
     if (c.verb == Verb::show) {
-        need(w.size() == 2 + arity, show_usage(c.query));
+        need(w.size() == 2 + arity, q->show);
     } else {
-        if (c.query == Query::gauges) fail("there is no expect gauges; use show gauges");
-        need(w.size() >= 2 + arity, expect_usage(c.query));
+        if (!q->expect) fail("there is no expect " + std::string(q->word) + "; use show " + std::string(q->word));
+        need(w.size() >= 2 + arity, q->expect);
         c.expected.assign(w.begin() + static_cast<std::ptrdiff_t>(2 + arity), w.end());
     }
     switch (c.query) {
         case Query::state:
         case Query::volume:
-        case Query::named: c.name = name_word(w[2]); break;
+        case Query::named:
+            c.name = name_word(w[2]);
+            break;
         case Query::element:
         case Query::value:
             c.name = name_word(w[2]);
             c.number = static_cast<std::uint32_t>(whole(w[3], 0, UINT32_MAX, "an element index"));
             break;
-        case Query::token: c.number = static_cast<std::uint32_t>(whole(w[2], 1, UINT32_MAX, "a token number")); break;
-        default: break;
+        case Query::token:
+            c.number = static_cast<std::uint32_t>(whole(w[2], 1, UINT32_MAX, "a token number"));
+            break;
+        default:
+            break;
     }
     if (c.verb == Verb::show) return;
     switch (c.query) {
         case Query::state:
         case Query::token:
-        case Query::named: expected_number(c, false); break;
-        case Query::volume: expected_number(c, true); break;
+        case Query::named:
+            expected_number(c, false);
+            break;
+        case Query::volume:
+            expected_number(c, true);
+            break;
         case Query::element:
             need(c.expected.size() == 1 && !c.expected[0].quoted &&
                      (c.expected[0].text == "shown" || c.expected[0].text == "hidden"),
                  expect_usage(c.query));
             c.shown = c.expected[0].text == "shown";
             break;
-        case Query::value: expected_value(c); break;
-        case Query::keys: expected_keys(c); break;
-        case Query::sounds: expected_sounds(c); break;
-        case Query::windows: windows_args(c, c.expected, 0); break;
-        case Query::gauges: break;
+        case Query::value:
+            expected_value(c);
+            break;
+        case Query::keys:
+            expected_keys(c);
+            break;
+        case Query::sounds:
+            expected_sounds(c);
+            break;
+        case Query::windows:
+            windows_args(c, c.expected, 0);
+            break;
+        case Query::gauges:
+            break;
     }
 }
 
 void parse_command(Command& c, const std::vector<Word>& w) {
-    auto v = verbs().find(w[0].quoted ? std::string_view() : std::string_view(w[0].text));
-    if (v == verbs().end()) fail("unknown command " + quote(w[0].text));
-    c.verb = v->second;
-    const char* u = usage(c.verb);
+    const VerbRow* v = find_row(kVerbs, w[0]);
+    if (!v) fail("unknown command " + quote(w[0].text));
+    c.verb = v->verb;
+    const char* u = v->usage;
     switch (c.verb) {
         case Verb::open:
         case Verb::close:
@@ -396,7 +413,9 @@ void parse_command(Command& c, const std::vector<Word>& w) {
             break;
         }
         case Verb::show:
-        case Verb::expect: parse_query(c, w); break;
+        case Verb::expect:
+            parse_query(c, w);
+            break;
     }
 }
 
@@ -440,19 +459,27 @@ void resolve(Command& c, const Host& host) {
     switch (c.verb) {
         case Verb::open:
         case Verb::close:
-        case Verb::toggle: check_windows(c.windows, host); return;
+        case Verb::toggle:
+            check_windows(c.windows, host);
+            return;
         case Verb::click:
         case Verb::hold:
             if (!host.has_gauge(c.name)) fail("unknown gauge " + quote(c.name));
             if (!host.is_placed(c.name)) fail("gauge " + quote(c.name) + " is not placed in any window of the panel");
             return;
         case Verb::show:
-        case Verb::expect: break;
-        default: return;
+        case Verb::expect:
+            break;
+        default:
+            return;
     }
     switch (c.query) {
-        case Query::state: (void)host.state(c.name); break;
-        case Query::element: (void)host.element(c.name, c.number); break;
+        case Query::state:
+            (void)host.state(c.name);
+            break;
+        case Query::element:
+            (void)host.element(c.name, c.number);
+            break;
         case Query::value: {
             ELEMENT_KIND kind = host.element_kind(c.name, c.number);
             if (c.verb == Verb::show || c.none) break;
@@ -478,14 +505,19 @@ void resolve(Command& c, const Host& host) {
         case Query::keys:
         case Query::token:
         case Query::named:
-        case Query::gauges: break;
+        case Query::gauges:
+            break;
         case Query::sounds:
             host.require_inspect();
             for (const SoundChange& s : c.sounds)
                 if (!host.has_sound(s.name)) fail("unknown sound " + quote(s.name));
             break;
-        case Query::volume: (void)host.volume(c.name); break;
-        case Query::windows: check_windows(c.windows, host); break;
+        case Query::volume:
+            (void)host.volume(c.name);
+            break;
+        case Query::windows:
+            check_windows(c.windows, host);
+            break;
     }
 }
 
@@ -524,16 +556,26 @@ void for_windows(const Command& c, Host& host, void (Host::*act)(std::uint32_t))
 
 std::string query_head(const Command& c) {
     switch (c.query) {
-        case Query::state: return "state " + c.name;
-        case Query::element: return "element " + std::string(gauge_identifier(c.name)) + " " + format_uint(c.number);
-        case Query::value: return "value " + std::string(gauge_identifier(c.name)) + " " + format_uint(c.number);
-        case Query::keys: return "keys";
-        case Query::sounds: return "sounds";
-        case Query::volume: return "volume " + c.name;
-        case Query::windows: return "windows";
-        case Query::token: return "token " + format_uint(c.number);
-        case Query::named: return "named " + c.name;
-        case Query::gauges: break;
+        case Query::state:
+            return "state " + c.name;
+        case Query::element:
+            return "element " + std::string(gauge_identifier(c.name)) + " " + format_uint(c.number);
+        case Query::value:
+            return "value " + std::string(gauge_identifier(c.name)) + " " + format_uint(c.number);
+        case Query::keys:
+            return "keys";
+        case Query::sounds:
+            return "sounds";
+        case Query::volume:
+            return "volume " + c.name;
+        case Query::windows:
+            return "windows";
+        case Query::token:
+            return "token " + format_uint(c.number);
+        case Query::named:
+            return "named " + c.name;
+        case Query::gauges:
+            break;
     }
     return "gauges";
 }
@@ -542,7 +584,8 @@ std::string query_head(const Command& c) {
 std::string expected_line(const Command& c) {
     std::string s = query_head(c);
     std::size_t n = c.expected.size() - (c.tolerance && !c.expected.empty() ? 1 : 0);
-    for (std::size_t i = 0; i < n; ++i) s += " " + (c.expected[i].quoted ? quote(c.expected[i].text) : c.expected[i].text);
+    for (std::size_t i = 0; i < n; ++i)
+        s += " " + (c.expected[i].quoted ? quote(c.expected[i].text) : c.expected[i].text);
     if (c.tolerance) s += " (within " + format_double(*c.tolerance) + ")";
     return s;
 }
@@ -550,16 +593,26 @@ std::string expected_line(const Command& c) {
 // Carries out a show: its one line, or for gauges every line with its newline.
 std::string show(const Command& c, Host& host) {
     switch (c.query) {
-        case Query::state: return host.show_state(c.name);
-        case Query::element: return host.show_element(c.name, c.number);
-        case Query::value: return host.show_value(c.name, c.number);
-        case Query::keys: return host.show_keys();
-        case Query::sounds: return host.show_sounds();
-        case Query::volume: return host.show_volume(c.name);
-        case Query::windows: return host.show_windows();
-        case Query::token: return host.show_token(c.number);
-        case Query::named: return host.show_named(c.name);
-        case Query::gauges: break;
+        case Query::state:
+            return host.show_state(c.name);
+        case Query::element:
+            return host.show_element(c.name, c.number);
+        case Query::value:
+            return host.show_value(c.name, c.number);
+        case Query::keys:
+            return host.show_keys();
+        case Query::sounds:
+            return host.show_sounds();
+        case Query::volume:
+            return host.show_volume(c.name);
+        case Query::windows:
+            return host.show_windows();
+        case Query::token:
+            return host.show_token(c.number);
+        case Query::named:
+            return host.show_named(c.name);
+        case Query::gauges:
+            break;
     }
     return host.show_gauges();
 }
@@ -614,32 +667,56 @@ std::optional<std::string> expect(const Command& c, Host& host) {
             if (found == want) return std::nullopt;
             return windows_line(found);
         }
-        case Query::token: return number_found(host.token(c.number), host.show_token(c.number));
-        case Query::named: return number_found(host.named(c.name), host.show_named(c.name));
-        case Query::gauges: break;
+        case Query::token:
+            return number_found(host.token(c.number), host.show_token(c.number));
+        case Query::named:
+            return number_found(host.named(c.name), host.show_named(c.name));
+        case Query::gauges:
+            break;
     }
     return std::nullopt;
 }
 
 void execute(const Command& c, Host& host, std::ostream& out) {
     switch (c.verb) {
-        case Verb::open: for_windows(c, host, &Host::open); break;
-        case Verb::close: for_windows(c, host, &Host::close); break;
-        case Verb::toggle: for_windows(c, host, &Host::toggle); break;
-        case Verb::frame: host.frame(c.count); break;
-        case Verb::time: host.set_time(c.value); break;
-        case Verb::token: host.set_token(c.number, c.value); break;
-        case Verb::named: host.set_named(c.name, c.value); break;
-        case Verb::calc: host.set_calc(c.name, c.value); break;
-        case Verb::click: host.click(c.name, c.x, c.y, c.button); break;
-        case Verb::hold: host.hold(c.name, c.x, c.y, c.count); break;
+        case Verb::open:
+            for_windows(c, host, &Host::open);
+            break;
+        case Verb::close:
+            for_windows(c, host, &Host::close);
+            break;
+        case Verb::toggle:
+            for_windows(c, host, &Host::toggle);
+            break;
+        case Verb::frame:
+            host.frame(c.count);
+            break;
+        case Verb::time:
+            host.set_time(c.value);
+            break;
+        case Verb::token:
+            host.set_token(c.number, c.value);
+            break;
+        case Verb::named:
+            host.set_named(c.name, c.value);
+            break;
+        case Verb::calc:
+            host.set_calc(c.name, c.value);
+            break;
+        case Verb::click:
+            host.click(c.name, c.x, c.y, c.button);
+            break;
+        case Verb::hold:
+            host.hold(c.name, c.x, c.y, c.count);
+            break;
         case Verb::show: {
             std::string lines = show(c, host);
             out << lines;
             if (c.query != Query::gauges) out << '\n';
             break;
         }
-        case Verb::expect: break;
+        case Verb::expect:
+            break;
     }
 }
 

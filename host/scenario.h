@@ -34,23 +34,23 @@ struct Command {
     std::string file;
     int line = 0;
     Verb verb = Verb::frame;
-    Query query = Query::state;           // show and expect
-    std::string name;                     // gauge, state field, named variable, sound or expression
-    std::vector<std::uint32_t> windows;   // open, close, toggle, expect windows
+    Query query = Query::state;          // show and expect
+    std::string name;                    // gauge, state field, named variable, sound or expression
+    std::vector<std::uint32_t> windows;  // open, close, toggle, expect windows
     bool all_windows = false;
-    std::uint64_t count = 1;              // frame, hold
-    std::uint32_t number = 0;             // token number, element index
-    std::int32_t x = 0, y = 0;            // click, hold
+    std::uint64_t count = 1;    // frame, hold
+    std::uint32_t number = 0;   // token number, element index
+    std::int32_t x = 0, y = 0;  // click, hold
     Button button = Button::left;
-    double value = 0;                     // time, token, named, calc
+    double value = 0;  // time, token, named, calc
 
     // expect: the words after the query's own arguments, as written, and what they say.
     std::vector<Word> expected;
     std::vector<double> numbers;
-    std::optional<std::string> text;      // a string element's text
+    std::optional<std::string> text;  // a string element's text
     std::optional<double> tolerance;
-    bool none = false;                    // value or volume: "none"
-    bool shown = false;                   // element: "shown"
+    bool none = false;   // value or volume: "none"
+    bool shown = false;  // element: "shown"
     std::vector<KeyEvent> keys;
     std::vector<SoundChange> sounds;
 

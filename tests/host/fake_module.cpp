@@ -17,7 +17,9 @@ constexpr std::uint32_t KEY_WINDOW_TOGGLE = 0x103CA;
 constexpr std::uint32_t KEY_WINDOW_OPEN = 0x103CB;
 constexpr std::uint32_t KEY_WINDOW_CLOSE = 0x103CC;
 
-PANELS* host() { return ImportTable.panels.services; }
+PANELS* host() {
+    return ImportTable.panels.services;
+}
 
 // ---- Sounds: a request log as the real sound player keeps one ----
 
@@ -44,7 +46,9 @@ std::uint32_t FSAPI take_requests(SOUND_REQUEST* out, std::uint32_t capacity) {
     return n;
 }
 
-std::uint32_t FSAPI dropped_requests() { return dropped; }
+std::uint32_t FSAPI dropped_requests() {
+    return dropped;
+}
 
 std::int32_t FSAPI sound_volume(std::uint32_t sound, std::int32_t* volume) {
     static const std::int32_t volumes[SOUND_COUNT] = {-100, 0, 0};
@@ -55,7 +59,9 @@ std::int32_t FSAPI sound_volume(std::uint32_t sound, std::int32_t* volume) {
 
 // ---- Records ----
 
-MODULE_VAR token(std::uint32_t id) { return MODULE_VAR{id, {0}, nullptr}; }
+MODULE_VAR token(std::uint32_t id) {
+    return MODULE_VAR{id, {0}, nullptr};
+}
 
 double read(MODULE_VAR& v) {
     host()->lookup_var(&v);
@@ -166,7 +172,8 @@ void FSAPI switch_callback(GAUGEHDR*, std::int32_t service, std::uintptr_t extra
             ++g.kills;
             g.sounds_loaded = 0;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -183,7 +190,9 @@ double FSAPI twice_token40(ELEMENT_NEEDLE* n) {
     if (g.element_seq == 0) g.element_seq = ++g.seq;
     return n->source.var_value.n * 2;  // the host refreshed the source before the call
 }
-double FSAPI not_a_number(ELEMENT_NEEDLE*) { return std::numeric_limits<double>::quiet_NaN(); }
+double FSAPI not_a_number(ELEMENT_NEEDLE*) {
+    return std::numeric_limits<double>::quiet_NaN();
+}
 
 double FSAPI count_calls(ELEMENT_STRING* s) {
     ++g.string_calls;
@@ -202,24 +211,32 @@ double FSAPI count_calls(ELEMENT_STRING* s) {
     return g.string_calls;
 }
 
-double FSAPI x_one_and_half(ELEMENT_MOVING_IMAGE*) { return 1.5; }
-double FSAPI y_minus_two(ELEMENT_MOVING_IMAGE*) { return -2; }
-double FSAPI sprite_x(ELEMENT_SPRITE*) { return 1; }
-double FSAPI sprite_y(ELEMENT_SPRITE*) { return 2; }
-double FSAPI sprite_angle(ELEMENT_SPRITE* s) { return s->source_angle.var_value.n + 0.25; }
+double FSAPI x_one_and_half(ELEMENT_MOVING_IMAGE*) {
+    return 1.5;
+}
+double FSAPI y_minus_two(ELEMENT_MOVING_IMAGE*) {
+    return -2;
+}
+double FSAPI sprite_x(ELEMENT_SPRITE*) {
+    return 1;
+}
+double FSAPI sprite_y(ELEMENT_SPRITE*) {
+    return 2;
+}
+double FSAPI sprite_angle(ELEMENT_SPRITE* s) {
+    return s->source_angle.var_value.n + 0.25;
+}
 
 ELEMENT_NEEDLE needle_callback{.header = header(ELEMENT_TYPE_NEEDLE, 0), .source = token(40), .update = twice_token40};
 ELEMENT_NEEDLE needle_source{.header = header(ELEMENT_TYPE_NEEDLE, 0), .source = token(41)};
 ELEMENT_NEEDLE needle_neither{.header = header(ELEMENT_TYPE_NEEDLE, 0)};
 ELEMENT_STRING string_callback{.header = header(ELEMENT_TYPE_STRING, 0), .update = count_calls, .max_chars = 10};
-ELEMENT_STRING string_source{.header = header(ELEMENT_TYPE_STRING, 0),
-                             .source = {token(42), token(0), token(0)},
-                             .text = "fixed \"text\""};
+ELEMENT_STRING string_source{
+    .header = header(ELEMENT_TYPE_STRING, 0), .source = {token(42), token(0), token(0)}, .text = "fixed \"text\""};
 ELEMENT_STRING string_neither{.header = header(ELEMENT_TYPE_STRING, 0)};
 // Hidden: its callbacks run all the same.
-ELEMENT_MOVING_IMAGE moving_callbacks{.header = header(ELEMENT_TYPE_MOVING_IMAGE, IMAGE_HIDDEN),
-                                      .update_x = x_one_and_half,
-                                      .update_y = y_minus_two};
+ELEMENT_MOVING_IMAGE moving_callbacks{
+    .header = header(ELEMENT_TYPE_MOVING_IMAGE, IMAGE_HIDDEN), .update_x = x_one_and_half, .update_y = y_minus_two};
 ELEMENT_MOVING_IMAGE moving_source{.header = header(ELEMENT_TYPE_MOVING_IMAGE, 0), .source_x = token(43)};
 ELEMENT_SPRITE sprite{.header = header(ELEMENT_TYPE_SPRITE, 0),
                       .update_x = sprite_x,
@@ -230,10 +247,18 @@ ELEMENT_SLIDER slider{.header = header(ELEMENT_TYPE_SLIDER, 0), .source_x = toke
 ELEMENT_NEEDLE needle_nan{.header = header(ELEMENT_TYPE_NEEDLE, 0), .update = not_a_number};
 ELEMENT_ICON values_icon{header(ELEMENT_TYPE_ICON, IMAGE_HIDDEN)};
 
-ELEMENT_HEADER* values_children[] = {&needle_callback.header, &needle_source.header, &needle_neither.header,
-                                     &string_callback.header, &string_source.header, &string_neither.header,
-                                     &moving_callbacks.header, &moving_source.header, &sprite.header,
-                                     &slider.header,          &needle_nan.header,    &values_icon.header,
+ELEMENT_HEADER* values_children[] = {&needle_callback.header,
+                                     &needle_source.header,
+                                     &needle_neither.header,
+                                     &string_callback.header,
+                                     &string_source.header,
+                                     &string_neither.header,
+                                     &moving_callbacks.header,
+                                     &moving_source.header,
+                                     &sprite.header,
+                                     &slider.header,
+                                     &needle_nan.header,
+                                     &values_icon.header,
                                      nullptr};
 ELEMENT_STATIC_IMAGE values_face{header(ELEMENT_TYPE_STATIC_IMAGE, 0x1, values_children)};
 ELEMENT_HEADER* values_list[] = {&values_face.header, nullptr};
@@ -365,7 +390,10 @@ GAUGEHDR unplaced_gauge{.header_version = GAUGE_HEADER_VERSION,
 
 // ---- Inspection ----
 
-#define FAKE_FIELD(name, type) INSPECT_FIELD{"fake." #name, type, 1, &g.name}
+#define FAKE_FIELD(name, type)          \
+    INSPECT_FIELD {                     \
+        "fake." #name, type, 1, &g.name \
+    }
 const INSPECT_FIELD fields[] = {
     FAKE_FIELD(switch_pos, INSPECT_U8),
     FAKE_FIELD(switch_updates, INSPECT_U32),
@@ -443,12 +471,8 @@ GAUGESLINKAGE_OF<6> Linkage = {GAUGE_MODULE_ID,
 #define AcpanelxInspect NotTheInspect
 FAKE_EXPORT extern const ACPX_INSPECT AcpanelxInspect;
 #endif
-const ACPX_INSPECT AcpanelxInspect = {INSPECT_VERSION,
-                                      sizeof fake::fields / sizeof fake::fields[0],
-                                      fake::fields,
-                                      fake::SOUND_COUNT,
-                                      fake::sound_names,
-                                      fake::take_requests,
-                                      fake::dropped_requests,
-                                      fake::sound_volume};
+const ACPX_INSPECT AcpanelxInspect = {INSPECT_VERSION,        sizeof fake::fields / sizeof fake::fields[0],
+                                      fake::fields,           fake::SOUND_COUNT,
+                                      fake::sound_names,      fake::take_requests,
+                                      fake::dropped_requests, fake::sound_volume};
 }

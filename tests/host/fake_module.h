@@ -27,9 +27,9 @@ struct State {
     std::uint32_t installs = 0;
     std::uint32_t kills = 0;
     std::uint8_t had_resource = 0;
-    std::uint32_t seq = 0;                 // a counter of the calls below, in call order
-    std::uint32_t update_seq[6] = {};      // seq at each gauge's last pre-update
-    std::uint32_t element_seq = 0;         // seq at the values gauge's first element callback
+    std::uint32_t seq = 0;             // a counter of the calls below, in call order
+    std::uint32_t update_seq[6] = {};  // seq at each gauge's last pre-update
+    std::uint32_t element_seq = 0;     // seq at the values gauge's first element callback
     std::uint32_t string_calls = 0;
     std::uint32_t right_clicks = 0, moves = 0, repeats = 0, catch_all = 0;
     std::uint32_t last_flags = 0;

@@ -1,14 +1,14 @@
 // Number and text forms: what panelhost prints must be the bytes printf("%.9g") gives in
 // the "C" locale, on every platform, and what it reads must be exactly decimal or 0x
 // hexadecimal numbers.
+#include "host/format.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <limits>
-
-#include "host/format.h"
 
 using namespace acpx::host;
 

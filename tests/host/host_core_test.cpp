@@ -70,8 +70,9 @@ TEST(HostLife, AnImportTableWithoutThePanelsEntryIsRefused) {
     ImportTable.panels.id = PANELS_ENTRY_ID;
     EXPECT_THROW(Host(nullptr, reinterpret_cast<const GAUGESLINKAGE*>(&Linkage)), Error);
     EXPECT_THROW(Host(&ImportTable, nullptr), Error);
-    EXPECT_THROW(Host(&ImportTable, reinterpret_cast<const GAUGESLINKAGE*>(&Linkage), nullptr, Host::Options{0, nullptr}),
-                 Error);
+    EXPECT_THROW(
+        Host(&ImportTable, reinterpret_cast<const GAUGESLINKAGE*>(&Linkage), nullptr, Host::Options{0, nullptr}),
+        Error);
 }
 
 TEST(HostLife, LoadsAPanelConfiguration) {
@@ -287,7 +288,7 @@ TEST(HostWindows, TheModulesWindowCommandsTakeEffectAtTheNextFrame) {
     f.host.click("fake_windows", 15, 5);     // key event: close 20
     f.host.frame();
     EXPECT_EQ(f.host.open_windows(), std::vector<std::uint32_t>{10});  // toggled closed, then closed
-    f.host.click("fake_windows", 85, 5);                                 // key event: toggle 20
+    f.host.click("fake_windows", 85, 5);                               // key event: toggle 20
     f.host.frame();
     EXPECT_EQ(f.host.open_windows(), (std::vector<std::uint32_t>{10, 20}));
     EXPECT_EQ(f.host.take_keys(), (std::vector<KeyEvent>{{0x103CB, 20}, {0x103CC, 20}, {0x103CA, 20}}));
@@ -404,19 +405,19 @@ TEST(HostElements, ValuesOfEveryKind) {
     f.host.set_token(23, 0x1235);
     f.host.frame();
     const char* lines[] = {
-        "value fake_values 0 none",                        // static image
-        "value fake_values 1 6",                           // needle callback, source refreshed first
-        "value fake_values 2 -7.5",                        // needle from its source token
-        "value fake_values 3 none",                        // needle with neither
-        "value fake_values 4 1 \"v=1\"",                   // string callback
-        "value fake_values 5 9 \"fixed \\\"text\\\"\"",    // string from its source token
-        "value fake_values 6 none",                        // string with neither
-        "value fake_values 7 1.5 -2",                      // hidden moving image: called all the same
-        "value fake_values 8 0.125 0",                     // moving image: a source, and neither
-        "value fake_values 9 1 2 90.25",                   // sprite
-        "value fake_values 10 11 4661",                    // slider from sources, one of them BCD
+        "value fake_values 0 none",                      // static image
+        "value fake_values 1 6",                         // needle callback, source refreshed first
+        "value fake_values 2 -7.5",                      // needle from its source token
+        "value fake_values 3 none",                      // needle with neither
+        "value fake_values 4 1 \"v=1\"",                 // string callback
+        "value fake_values 5 9 \"fixed \\\"text\\\"\"",  // string from its source token
+        "value fake_values 6 none",                      // string with neither
+        "value fake_values 7 1.5 -2",                    // hidden moving image: called all the same
+        "value fake_values 8 0.125 0",                   // moving image: a source, and neither
+        "value fake_values 9 1 2 90.25",                 // sprite
+        "value fake_values 10 11 4661",                  // slider from sources, one of them BCD
         "value fake_values 11 nan",
-        "value fake_values 12 none",                       // icon
+        "value fake_values 12 none",  // icon
     };
     for (std::size_t i = 0; i < std::size(lines); ++i) EXPECT_EQ(f.host.show_value("fake_values", i), lines[i]);
     auto v = f.host.element_value("fake_values", 9);
@@ -458,11 +459,16 @@ TEST(HostElements, VisibilityByPreOrderIndex) {
 TEST(HostElements, StateFieldsOfEveryType) {
     FakeHost f;
     const std::pair<const char*, const char*> fields[] = {
-        {"fake.switch_pos", "state fake.switch_pos 1"}, {"fake.i8", "state fake.i8 -7"},
-        {"fake.i16", "state fake.i16 -300"},           {"fake.u16", "state fake.u16 65535"},
-        {"fake.i32", "state fake.i32 -5"},             {"fake.u32", "state fake.u32 4294967295"},
-        {"fake.f32", "state fake.f32 0.5"},            {"fake.f64", "state fake.f64 0.1"},
-        {"fake.arr[0]", "state fake.arr[0] 10"},       {"fake.arr[3]", "state fake.arr[3] 13"},
+        {"fake.switch_pos", "state fake.switch_pos 1"},
+        {"fake.i8", "state fake.i8 -7"},
+        {"fake.i16", "state fake.i16 -300"},
+        {"fake.u16", "state fake.u16 65535"},
+        {"fake.i32", "state fake.i32 -5"},
+        {"fake.u32", "state fake.u32 4294967295"},
+        {"fake.f32", "state fake.f32 0.5"},
+        {"fake.f64", "state fake.f64 0.1"},
+        {"fake.arr[0]", "state fake.arr[0] 10"},
+        {"fake.arr[3]", "state fake.arr[3] 13"},
     };
     for (auto [name, line] : fields) EXPECT_EQ(f.host.show_state(name), line);
 }

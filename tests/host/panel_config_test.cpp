@@ -1,9 +1,10 @@
 // The panel configuration reader: the simulator's own format as real files have it, and
 // one exact error line, with file and line, for each way a file can be wrong.
+#include "host/panel_config.h"
+
 #include <gtest/gtest.h>
 
 #include "host/error.h"
-#include "host/panel_config.h"
 
 using namespace acpx::host;
 
@@ -17,7 +18,9 @@ PanelReadOptions known_gauges() {
     return o;
 }
 
-PanelConfig read(std::string_view text) { return parse_panel_config("panel.cfg", text, known_gauges()); }
+PanelConfig read(std::string_view text) {
+    return parse_panel_config("panel.cfg", text, known_gauges());
+}
 
 TEST(PanelConfig, ReadsWindowsAndGaugesInFileOrder) {
     auto cfg = read(
@@ -118,8 +121,7 @@ const BadCase kBad[] = {
     {"[Window00]\nident=\n", "panel.cfg:2: ident must be a window number, found \"\""},
     {"[Window00]\nident=1\nident=2\n", "panel.cfg:3: ident given twice in [Window00] (first at line 2)"},
     {"[Window00]\nident=1\nvisible=yes\n", "panel.cfg:3: visible must be 0 or 1, found \"yes\""},
-    {"[Window00]\nident=1\n[Window01]\nident=1\n",
-     "panel.cfg:4: window number 1 is already used by [Window00]"},
+    {"[Window00]\nident=1\n[Window01]\nident=1\n", "panel.cfg:4: window number 1 is already used by [Window00]"},
     {"[Window00]\nident=1\n[window00]\nident=2\n", "panel.cfg:3: section [window00] appears twice (first at line 1)"},
     {"[Window00]\nident=1\ngauge00 acpanelx!testgauge2k, 0, 0\n",
      "panel.cfg:3: expected key=value, found \"gauge00 acpanelx!testgauge2k, 0, 0\""},
@@ -131,8 +133,10 @@ const BadCase kBad[] = {
      "panel.cfg:3: expected file!gauge name, x, y[, width[, height]], found \"acpanelx!testgauge2k, 0, 0, 1, 2, 3\""},
     {"[Window00]\nident=1\ngauge00=acpanelx!, 0, 0\n",
      "panel.cfg:3: expected file!gauge name, x, y[, width[, height]], found \"acpanelx!, 0, 0\""},
-    {"[Window00]\nident=1\ngauge00=acpanelx!testgauge2k, ten, 0\n", "panel.cfg:3: x must be a whole number, found \"ten\""},
-    {"[Window00]\nident=1\ngauge00=acpanelx!testgauge2k, 0, 1.5\n", "panel.cfg:3: y must be a whole number, found \"1.5\""},
+    {"[Window00]\nident=1\ngauge00=acpanelx!testgauge2k, ten, 0\n",
+     "panel.cfg:3: x must be a whole number, found \"ten\""},
+    {"[Window00]\nident=1\ngauge00=acpanelx!testgauge2k, 0, 1.5\n",
+     "panel.cfg:3: y must be a whole number, found \"1.5\""},
     {"[Window00]\nident=1\ngauge00=acpanelx!testgauge2k, 0, 3000000000\n",
      "panel.cfg:3: y must be a whole number, found \"3000000000\""},
     {"[Window00]\nident=1\ngauge00=acpanelx!testgauge2k, 0, 0, 0\n",
@@ -141,7 +145,8 @@ const BadCase kBad[] = {
      "panel.cfg:3: height must be a positive whole number, found \"\""},
     {"[Window00]\nident=1\ngauge00=acpanelx!tarvek no_such_gauge, 0, 0\n",
      "panel.cfg:3: the module has no gauge \"tarvek no_such_gauge\""},
-    {"[Window00]\nident=1\ngauge00=acpanelx!elec_ac_sw_k1, 0, 0\n", "panel.cfg:3: the module has no gauge \"elec_ac_sw_k1\""},
+    {"[Window00]\nident=1\ngauge00=acpanelx!elec_ac_sw_k1, 0, 0\n",
+     "panel.cfg:3: the module has no gauge \"elec_ac_sw_k1\""},
     {"[Window00]\nident=1\ngauge00=acpanelx!testgauge2k, 0, 0\ngauge00=acpanelx!tarvek elec_ac_sw_k1, 0, 0\n",
      "panel.cfg:4: gauge00 given twice in [Window00] (first at line 3)"},
     {"[Window00]\nident=1\ngauge00=acpanelx!testgauge2k, 0, 0\n[Window01]\nident=2\n"

@@ -1,12 +1,13 @@
 // The scenario reader: words, commands and their numbers, and one exact error line, with
 // file and line, for each way a line can be wrong; then the names a scenario uses,
 // checked against the module and the panel before anything runs.
+#include "host/scenario.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <sstream>
 
-#include "host/scenario.h"
 #include "tests/host/fake_host.h"
 
 using namespace acpx::host;
@@ -42,7 +43,11 @@ TEST(ScenarioParse, LinesKeepTheirNumbers) {
     EXPECT_EQ(c[1].count, 18u);
     EXPECT_EQ(c[2].where(), "t.scn:6");
     EXPECT_TRUE(parse_scenario("t.scn", "").empty());
-    EXPECT_EQ(parse_scenario("t.scn", "\xEF\xBB\xBF" "frame 0")[0].count, 0u);
+    EXPECT_EQ(parse_scenario("t.scn",
+                             "\xEF\xBB\xBF"
+                             "frame 0")[0]
+                  .count,
+              0u);
 }
 
 TEST(ScenarioParse, CommandsAndTheirArguments) {
@@ -237,7 +242,8 @@ const BadLine kUnknownNames[] = {
     {"expect value fake_values 1 1 -1", "t.scn:1: a tolerance must be 0 or more, not -1"},
     {"show volume NOPE", "t.scn:1: unknown sound \"NOPE\""},
     {"expect sounds play:CLICK stop:NOPE", "t.scn:1: unknown sound \"NOPE\""},
-    {"frame\nshow state fake.switch_pos\nclick fake_switch 1 1\nopen 3", "t.scn:4: unknown window 3: the panel has no such window"},
+    {"frame\nshow state fake.switch_pos\nclick fake_switch 1 1\nopen 3",
+     "t.scn:4: unknown window 3: the panel has no such window"},
 };
 
 TEST(ScenarioResolve, UnknownNamesAreErrorsBeforeAnythingRuns) {
@@ -294,10 +300,10 @@ Outcome run(FakeHost& f, std::string_view text) {
 TEST(ScenarioRun, AFailedExpectStopsTheRunAndSaysWhatWasFound) {
     FakeHost f;
     Outcome r = run(f,
-                "frame\n"
-                "show state fake.switch_updates\n"
-                "expect state fake.switch_updates 2\n"
-                "show windows\n");
+                    "frame\n"
+                    "show state fake.switch_updates\n"
+                    "expect state fake.switch_updates 2\n"
+                    "show windows\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "state fake.switch_updates 1\n");
     EXPECT_EQ(r.err, "t.scn:3: expected state fake.switch_updates 2, found state fake.switch_updates 1\n");
@@ -305,11 +311,14 @@ TEST(ScenarioRun, AFailedExpectStopsTheRunAndSaysWhatWasFound) {
 
 const BadLine kFailures[] = {
     {"expect state fake.f64 0.2 0.05", "t.scn:1: expected state fake.f64 0.2 (within 0.05), found state fake.f64 0.1"},
-    {"expect state fake.u32 0xFFFFFFFE", "t.scn:1: expected state fake.u32 0xFFFFFFFE, found state fake.u32 4294967295"},
-    {"expect element fake_switch 3 shown", "t.scn:1: expected element fake_switch 3 shown, found element fake_switch 3 hidden"},
+    {"expect state fake.u32 0xFFFFFFFE",
+     "t.scn:1: expected state fake.u32 0xFFFFFFFE, found state fake.u32 4294967295"},
+    {"expect element fake_switch 3 shown",
+     "t.scn:1: expected element fake_switch 3 shown, found element fake_switch 3 hidden"},
     {"expect value fake_values 1 0", "t.scn:1: expected value fake_values 1 0, found value fake_values 1 none"},
     {"frame\nexpect value fake_values 3 0", "t.scn:2: expected value fake_values 3 0, found value fake_values 3 none"},
-    {"frame\nexpect value fake_values 1 none", "t.scn:2: expected value fake_values 1 none, found value fake_values 1 0"},
+    {"frame\nexpect value fake_values 1 none",
+     "t.scn:2: expected value fake_values 1 none, found value fake_values 1 0"},
     {"frame\nexpect value fake_values 4 1 \"v=2\"",
      "t.scn:2: expected value fake_values 4 1 \"v=2\", found value fake_values 4 1 \"v=1\""},
     {"frame\nexpect value fake_values 7 1.5 2 1",
@@ -340,30 +349,30 @@ TEST(ScenarioRun, FailedExpectsNameTheExpectedAndTheFoundLine) {
 TEST(ScenarioRun, ExpectsThatHold) {
     FakeHost f;
     Outcome r = run(f,
-                "expect windows 10\n"
-                "open 20\n"
-                "expect windows 20 10\n"  // any order
-                "expect windows all\n"
-                "close all\n"
-                "expect windows\n"
-                "open 10\n"
-                "token 40 nan\n"
-                "expect token 40 nan\n"
-                "named fake_in inf\n"
-                "expect named fake_in inf\n"
-                "frame\n"
-                "expect value fake_values 1 nan\n"
-                "expect value fake_values 11 nan\n"
-                "expect value fake_values 9 1 2 0.25\n"
-                "expect value fake_values 9 1 2 0 0.3\n"
-                "expect state fake.f32 0.5\n"
-                "expect state fake.i8 -7\n"
-                "expect state fake.u32 4294967295\n"
-                "expect state fake.arr[3] 13\n"
-                "expect volume CLICK -100\n"
-                "expect volume SILENT none\n"
-                "expect keys\n"
-                "expect sounds\n");
+                    "expect windows 10\n"
+                    "open 20\n"
+                    "expect windows 20 10\n"  // any order
+                    "expect windows all\n"
+                    "close all\n"
+                    "expect windows\n"
+                    "open 10\n"
+                    "token 40 nan\n"
+                    "expect token 40 nan\n"
+                    "named fake_in inf\n"
+                    "expect named fake_in inf\n"
+                    "frame\n"
+                    "expect value fake_values 1 nan\n"
+                    "expect value fake_values 11 nan\n"
+                    "expect value fake_values 9 1 2 0.25\n"
+                    "expect value fake_values 9 1 2 0 0.3\n"
+                    "expect state fake.f32 0.5\n"
+                    "expect state fake.i8 -7\n"
+                    "expect state fake.u32 4294967295\n"
+                    "expect state fake.arr[3] 13\n"
+                    "expect volume CLICK -100\n"
+                    "expect volume SILENT none\n"
+                    "expect keys\n"
+                    "expect sounds\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "");

@@ -9,14 +9,13 @@
 #include "module/inspect.h"
 #include "module/module.h"
 
-extern "C" GAUGESLINKAGE Linkage;
 extern "C" ACPX_INSPECT AcpanelxInspect;
 
 namespace {
 
 void whole_cockpit_frame(benchmark::State& state) {
-    acpx::host::Host host(&ImportTable, &Linkage, &AcpanelxInspect);
-    for (GAUGEHDR* const* g = linkage_gauges(&Linkage); *g; ++g) host.place(1, (*g)->name);
+    acpx::host::Host host(&ImportTable, acpx::module_linkage(), &AcpanelxInspect);
+    for (GAUGEHDR* const* g = linkage_gauges(acpx::module_linkage()); *g; ++g) host.place(1, (*g)->name);
     host.frame();
     for (auto _ : state) {
         host.frame();

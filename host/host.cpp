@@ -11,10 +11,6 @@ namespace acpx::host {
 
 namespace {
 
-constexpr std::uint32_t KEY_WINDOW_TOGGLE = 0x103CA;
-constexpr std::uint32_t KEY_WINDOW_OPEN = 0x103CB;
-constexpr std::uint32_t KEY_WINDOW_CLOSE = 0x103CC;
-
 // Bounds on walks over the module's records, so that a broken list ends instead of
 // running on (a list that is not terminated at all cannot be guarded against).
 constexpr std::size_t MAX_GAUGES = 100000;
@@ -495,33 +491,49 @@ void Host::lookup(MODULE_VAR* var) const {
     }
 }
 
+namespace {
+
+// Named-variable identifiers last as long as the process, as the simulator's do: a module
+// that keeps an identifier across hosts (a test bed makes one per test) still reaches its
+// variable. Values belong to each host.
+class NamedIds {
+public:
+    static std::int32_t id(std::string_view name, bool create) {
+        auto& ids = table();
+        if (auto it = ids.find(std::string(name)); it != ids.end()) return it->second;
+        if (!create) return -1;
+        const auto id = static_cast<std::int32_t>(ids.size() + 1);
+        ids.emplace(std::string(name), id);
+        return id;
+    }
+    static bool valid(std::int32_t id) { return id >= 1 && static_cast<std::size_t>(id) <= table().size(); }
+
+private:
+    static std::unordered_map<std::string, std::int32_t>& table() {
+        static std::unordered_map<std::string, std::int32_t> ids;
+        return ids;
+    }
+};
+
+}  // namespace
+
 std::int32_t Host::register_named(const char* name) {
     if (!name) return -1;
-    if (auto it = named_ids_.find(name); it != named_ids_.end()) return it->second;
-    named_.emplace_back(name, 0.0);
-    auto id = static_cast<std::int32_t>(named_.size());
-    named_ids_.emplace(name, id);
-    return id;
+    return NamedIds::id(name, true);
 }
 
 double Host::named_by_id(std::int32_t id) const {
-    return id >= 1 && static_cast<std::size_t>(id) <= named_.size() ? named_[static_cast<std::size_t>(id) - 1].second
-                                                                    : 0.0;
+    auto it = named_.find(id);
+    return it == named_.end() ? 0.0 : it->second;
 }
 
 void Host::set_named_by_id(std::int32_t id, double value) {
-    if (id >= 1 && static_cast<std::size_t>(id) <= named_.size())
-        named_[static_cast<std::size_t>(id) - 1].second = value;
+    if (NamedIds::valid(id)) named_[id] = value;
 }
 
-void Host::set_named(std::string_view name, double value) {
-    set_named_by_id(register_named(std::string(name).c_str()), value);
-}
+void Host::set_named(std::string_view name, double value) { set_named_by_id(NamedIds::id(name, true), value); }
 
-double Host::named(std::string_view name) const {
-    auto it = named_ids_.find(std::string(name));
-    return it == named_ids_.end() ? 0.0 : named_by_id(it->second);
-}
+double Host::named(std::string_view name) const { return named_by_id(NamedIds::id(name, false)); }
 
 void Host::set_calc(std::string_view expression, double value) {
     calc_[std::string(expression)] = value;
@@ -561,9 +573,9 @@ void Host::window_command(WindowOp op, std::uint32_t ident) {
 
 void Host::key_event(std::uint32_t event, std::uint32_t value) {
     keys_.push_back(KeyEvent{event, value});
-    if (event == KEY_WINDOW_TOGGLE) window_command(WindowOp::toggle, value);
-    if (event == KEY_WINDOW_OPEN) window_command(WindowOp::open, value);
-    if (event == KEY_WINDOW_CLOSE) window_command(WindowOp::close, value);
+    if (event == KEY_PANEL_WINDOW_TOGGLE) window_command(WindowOp::toggle, value);
+    if (event == KEY_PANEL_WINDOW_OPEN) window_command(WindowOp::open, value);
+    if (event == KEY_PANEL_WINDOW_CLOSE) window_command(WindowOp::close, value);
 }
 
 std::vector<KeyEvent> Host::take_keys() {

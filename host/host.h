@@ -260,8 +260,7 @@ private:
     std::uint64_t frames_since_time_ = 0, total_frames_ = 0;
     std::unordered_map<std::uint32_t, Token> tokens_;
 
-    std::vector<std::pair<std::string, double>> named_;  // id - 1 -> name and value
-    std::unordered_map<std::string, std::int32_t> named_ids_;
+    std::unordered_map<std::int32_t, double> named_;  // by identifier; 0 until set
     std::map<std::string, double, std::less<>> calc_;
 
     std::vector<KeyEvent> keys_;

@@ -260,6 +260,13 @@ struct PANELS {
                                                  const char** string_result);
 };
 
+// ---- Key events the host itself carries out ---------------------------------------
+
+// Panel window commands, each with the window number as value.
+constexpr std::uint32_t KEY_PANEL_WINDOW_TOGGLE = 0x103CA;
+constexpr std::uint32_t KEY_PANEL_WINDOW_OPEN = 0x103CB;
+constexpr std::uint32_t KEY_PANEL_WINDOW_CLOSE = 0x103CC;
+
 // ---- Module descriptor ----------------------------------------------------------
 
 constexpr std::uint32_t PANELS_ENTRY_ID = 0x0000000F;

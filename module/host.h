@@ -74,11 +74,6 @@ std::int64_t host_seconds();
 void send_key_event(std::uint32_t event, std::uint32_t value = 0);
 void toggle_panel_window(std::uint32_t window);
 
-// Window key events, each with the window number as value.
-constexpr std::uint32_t KEY_PANEL_WINDOW_TOGGLE = 0x103CA;
-constexpr std::uint32_t KEY_PANEL_WINDOW_OPEN = 0x103CB;
-constexpr std::uint32_t KEY_PANEL_WINDOW_CLOSE = 0x103CC;
-
 // ---- Named variables and calculator expressions ------------------------------------
 
 // A named variable shared with other aircraft components; registered on first use.

@@ -18,10 +18,6 @@ ACPX_GAUGES(ACPX_DECLARE_GAUGE)
 
 namespace {
 
-#define ACPX_COUNT_GAUGE(id) +1
-constexpr std::size_t kGaugeCount = 0 ACPX_GAUGES(ACPX_COUNT_GAUGE);
-#undef ACPX_COUNT_GAUGE
-
 void FSAPI module_init() {}
 void FSAPI module_deinit() {}
 

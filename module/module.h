@@ -2,6 +2,7 @@
 // gauge header.
 #pragma once
 
+#include "module/gauge_list.h"
 #include "module/gauges.h"
 
 #if defined(_WIN32)
@@ -13,9 +14,14 @@
 extern "C" {
 // The host writes its services table here before any other call.
 extern ACPX_EXPORT GAUGESIMPORT ImportTable;
+// The module's descriptor and gauge list.
+extern ACPX_EXPORT GAUGESLINKAGE_OF<acpx::kGaugeCount> Linkage;
 }
 
 namespace acpx {
+
+// The descriptor as a host reads it, whatever the length of its gauge list.
+inline GAUGESLINKAGE* module_linkage() { return reinterpret_cast<GAUGESLINKAGE*>(&Linkage); }
 
 // The shared gauge routines: each passes the first gauge's root element to the matching
 // host service and ignores the result, whichever gauge the host calls it for.

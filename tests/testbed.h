@@ -13,7 +13,6 @@
 #include "module/module.h"
 #include "module/state.h"
 
-extern "C" GAUGESLINKAGE Linkage;
 extern "C" ACPX_INSPECT AcpanelxInspect;
 
 namespace acpx::testing {
@@ -32,7 +31,7 @@ public:
 
 private:
     DeclaredFlags() {
-        for (GAUGEHDR* const* g = linkage_gauges(&Linkage); *g; ++g) walk((*g)->elements[0]);
+        for (GAUGEHDR* const* g = linkage_gauges(acpx::module_linkage()); *g; ++g) walk((*g)->elements[0]);
     }
     void walk(ELEMENT_HEADER* e) {
         saved_.emplace_back(e, e->image_flags);
@@ -47,7 +46,7 @@ protected:
     TestBed() {
         DeclaredFlags::instance().restore();
         g_state = SystemsState{};
-        host_ = std::make_unique<host::Host>(&ImportTable, &Linkage, &AcpanelxInspect);
+        host_ = std::make_unique<host::Host>(&ImportTable, acpx::module_linkage(), &AcpanelxInspect);
     }
     ~TestBed() override {
         host_.reset();  // stops the panel: every gauge gets its kill service

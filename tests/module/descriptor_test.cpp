@@ -9,13 +9,12 @@
 #include "module/module.h"
 #include "tests/module/gauge_table.h"
 
-extern "C" GAUGESLINKAGE Linkage;
 
 namespace {
 
 std::vector<GAUGEHDR*> gauge_list() {
     std::vector<GAUGEHDR*> list;
-    for (GAUGEHDR* const* g = linkage_gauges(&Linkage); *g; ++g) list.push_back(*g);
+    for (GAUGEHDR* const* g = linkage_gauges(acpx::module_linkage()); *g; ++g) list.push_back(*g);
     return list;
 }
 

@@ -2,6 +2,8 @@
 // list ends as the table's 226.
 #pragma once
 
+#include <cstddef>
+
 #define ACPX_GAUGES(G)   \
     G(testgauge2k)       \
     G(toggle_pan_start)  \
@@ -12,3 +14,9 @@
     G(commut_batt_k1)    \
     G(tadg_sw_k1)        \
     G(elec_conv_k1)
+
+namespace acpx {
+#define ACPX_COUNT_GAUGE(id) +1
+inline constexpr std::size_t kGaugeCount = 0 ACPX_GAUGES(ACPX_COUNT_GAUGE);
+#undef ACPX_COUNT_GAUGE
+}  // namespace acpx

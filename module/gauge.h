@@ -34,4 +34,12 @@ void FSAPI on_pre_update(GAUGEHDR*, std::int32_t service, std::uintptr_t) {
     if (service == PANEL_SERVICE_PRE_UPDATE) Update();
 }
 
+// The same for a gauge with display state of its own (a needle's shown value, drum
+// positions): `Reset` puts it back to its load value when the host creates the gauge.
+template <void (*Reset)(), void (*Update)()>
+void FSAPI on_install_and_pre_update(GAUGEHDR*, std::int32_t service, std::uintptr_t) {
+    if (service == PANEL_SERVICE_PRE_INSTALL) Reset();
+    if (service == PANEL_SERVICE_PRE_UPDATE) Update();
+}
+
 }  // namespace acpx

@@ -13,7 +13,22 @@
     G(elec_ac_sw_k1)     \
     G(commut_batt_k1)    \
     G(tadg_sw_k1)        \
-    G(elec_conv_k1)
+    G(elec_conv_k1)      \
+    G(fuel_press_k1) \
+    G(fuel_valves_lh_k1) \
+    G(fuel_valves_rh_k1) \
+    G(fuel_crossfeed_k1) \
+    G(fuel_pumps_lh_k1) \
+    G(fuel_pumps_rh_k1) \
+    G(fuel_qtty_main_left_k1) \
+    G(fuel_qtty_main_right_k1) \
+    G(fuel_qtty_aux_left_k1) \
+    G(fuel_qtty_aux_right_k1) \
+    G(fuel_testsw_main_left_k1) \
+    G(fuel_testsw_aux_left_k1) \
+    G(fuel_testsw_aux_right_k1) \
+    G(fuelused_1_k1) \
+    G(fuelused_2_k1)
 
 namespace acpx {
 #define ACPX_COUNT_GAUGE(id) +1

@@ -13,6 +13,21 @@
     G(elec_ac_sw_k1)     \
     G(commut_batt_k1)    \
     G(tadg_sw_k1)        \
+    G(hydrau_level_k1)   \
+    G(hydrau_gbvalves_k1) \
+    G(hydrau_lowflow_g_k1) \
+    G(hydrau_lowflow_b_k1) \
+    G(hydrau_pump_yellow_k1) \
+    G(hydrau_pump_red_k1) \
+    G(hydrau_lum1_k1)    \
+    G(hydrau_lum2_k1)    \
+    G(hydrau_lum3_k1)    \
+    G(hydrau_lum4_k1)    \
+    G(hydrau_lum5_k1)    \
+    G(hydrau_press_green_k1) \
+    G(hydrau_press_blue_k1) \
+    G(hydrau_press_yellow_k1) \
+    G(hydrau_press_red_k1) \
     G(elec_conv_k1)      \
     G(fuel_press_k1) \
     G(fuel_valves_lh_k1) \

@@ -9,6 +9,7 @@
 #include "module/mouse.h"
 #include "module/state.h"
 #include "sound/player.h"
+#include "systems/hydraulics/pressure_loss.h"
 
 namespace acpx {
 
@@ -43,6 +44,7 @@ void FSAPI start_callback(GAUGEHDR*, std::int32_t service, std::uintptr_t extra)
             break;
         case PANEL_SERVICE_PRE_UPDATE:
             show_icon_face(start_tree);
+            update_pressure_loss_effects(g_state);
             break;
         case PANEL_SERVICE_PRE_KILL:
             release_sound_set();

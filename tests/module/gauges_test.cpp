@@ -127,6 +127,7 @@ TEST_F(StartIcon, CreationLoadsTheSixteenSoundsAtTheirDefaultVolumes) {
 }
 
 TEST_F(StartIcon, ClickTogglesTheStartAndBatteryWindowsEvenWhileHidden) {
+    host().set_token(60, 1.0);  // parked: no flight controls held for want of pressure
     host().frame();
     EXPECT_FALSE(host().element_shown("toggle_pan_start", 0));
     host().click("toggle_pan_start", 35, 35);

@@ -141,6 +141,23 @@ constexpr auto moving_image(const MovingImageSpec& s, C... children) {
         {children...}};
 }
 
+// A strip that only travels up and down (digit drums, levers seen edge-on): its
+// horizontal value is always 1.0, its vertical one runs from 0 to `y_max`.
+inline double FSAPI no_sideways(ELEMENT_MOVING_IMAGE*) { return 1.0; }
+constexpr MovingImageSpec vertical_strip(std::uint32_t bitmap, PIXPOINT position, std::uint32_t flags, double y_max,
+                                         MOVING_IMAGE_UPDATE_CALLBACK update_y) {
+    return MovingImageSpec{.bitmap = bitmap,
+                           .mask = 0,
+                           .position = position,
+                           .flags = flags,
+                           .x_min = 0,
+                           .x_max = 1,
+                           .update_x = no_sideways,
+                           .y_min = 0,
+                           .y_max = y_max,
+                           .update_y = update_y};
+}
+
 struct SpriteSpec {
     std::uint32_t bitmap;
     PIXPOINT position;

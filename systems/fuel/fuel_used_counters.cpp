@@ -39,21 +39,10 @@ template <Counter& C, std::size_t Drum>
 double FSAPI drum_position(ELEMENT_MOVING_IMAGE*) {
     return odometer_drum(Drum, C.drums[Drum]);
 }
-double FSAPI no_sideways(ELEMENT_MOVING_IMAGE*) { return 1.0; }
-
 // The drum strip: glyphs 0 to 9 and 0 again, 0 to 10 top to bottom.
 constexpr MovingImageSpec drum(std::uint32_t bitmap, PIXPOINT position, std::uint32_t flags,
                                MOVING_IMAGE_UPDATE_CALLBACK update) {
-    return MovingImageSpec{.bitmap = bitmap,
-                           .mask = 0,
-                           .position = position,
-                           .flags = flags,
-                           .x_min = 0,
-                           .x_max = 1,
-                           .update_x = no_sideways,
-                           .y_min = 0,
-                           .y_max = 10,
-                           .update_y = update};
+    return vertical_strip(bitmap, position, flags, 10, update);
 }
 
 constexpr std::uint32_t kDay = 0x3, kDayHidden = 0x40000003, kNightHidden = 0x40000007;

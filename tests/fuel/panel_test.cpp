@@ -3,10 +3,16 @@
 // fuel valves following the aircraft, the pressure indicator, the quantity indicators
 // with their tests, and the fuel-used counters with their reset.
 #include <algorithm>
+#include <ostream>
 #include <vector>
 
 #include "systems/fuel/contents.h"
 #include "tests/testbed.h"
+
+namespace acpx::host {
+// Key events print as panelhost prints them.
+void PrintTo(const KeyEvent& k, std::ostream* os) { *os << keys_line({k}).substr(5); }
+}  // namespace acpx::host
 
 namespace acpx {
 namespace {

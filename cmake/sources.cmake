@@ -3,7 +3,7 @@ set(ACPX_MODULE_SOURCES
     module/state.cpp
 )
 set(ACPX_RESOURCE_OBJECTS)
-foreach(dir sound module panels systems/electrical systems/fuel systems/hydraulics)
+foreach(dir sound module panels systems/electrical systems/fuel systems/hydraulics systems/engines)
   if(EXISTS ${CMAKE_SOURCE_DIR}/${dir}/sources.cmake)
     include(${CMAKE_SOURCE_DIR}/${dir}/sources.cmake)
   endif()

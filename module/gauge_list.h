@@ -29,6 +29,19 @@
     G(hydrau_press_yellow_k1) \
     G(hydrau_press_red_k1) \
     G(elec_conv_k1)      \
+    G(rpm_1_k1) \
+    G(rpm_2_k1) \
+    G(nozzle_1_k1) \
+    G(nozzle_2_k1) \
+    G(engtemp_1_k1) \
+    G(engtemp_2_k1) \
+    G(fuelflow_1_k1) \
+    G(fuelflow_2_k1) \
+    G(oilpress_1_k1) \
+    G(oilpress_2_k1) \
+    G(oiltemp_1_k1) \
+    G(oiltemp_2_k1) \
+    G(tat_k1) \
     G(fuel_press_k1) \
     G(fuel_valves_lh_k1) \
     G(fuel_valves_rh_k1) \

@@ -56,7 +56,14 @@
     G(fuel_testsw_aux_left_k1) \
     G(fuel_testsw_aux_right_k1) \
     G(fuelused_1_k1) \
-    G(fuelused_2_k1)
+    G(fuelused_2_k1) \
+    G(thr_hpbp_left_k1) \
+    G(thr_hpbp_right_k1) \
+    G(engstart_k1) \
+    G(engstart_lights_k1) \
+    G(eng_relight_k1) \
+    G(engstart_volt_k1) \
+    G(th_val_k1)
 
 namespace acpx {
 #define ACPX_COUNT_GAUGE(id) +1

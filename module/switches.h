@@ -53,9 +53,10 @@ bool step_knob(T& knob, int direction, T lowest, T highest, bool click = true) {
 // Hold-to-press button counter, given the mouse event: a click sets it to 10 when it is 0; the click and every
 // repeat while held add 2 while it is between 1 and 10; each update takes 1 off. The
 // button counts as pressed while the counter is above 0, so one click holds 12 updates.
-inline void press_hold_button(std::uint8_t& counter, std::uint32_t event) {
+// A few switches add a larger `step`.
+inline void press_hold_button(std::uint8_t& counter, std::uint32_t event, std::uint8_t step = 2) {
     if ((event & MOUSE_LEFTSINGLE) != 0 && counter == 0) counter = 10;
-    if (counter >= 1 && counter <= 10) counter = static_cast<std::uint8_t>(counter + 2);
+    if (counter >= 1 && counter <= 10) counter = static_cast<std::uint8_t>(counter + step);
 }
 inline void run_down_hold_button(std::uint8_t& counter) {
     if (counter > 0) --counter;

@@ -1,0 +1,53 @@
+// Engine start and relight as plain functions over SystemsState: the start circuit's
+// supply, the ground starter cycle of each engine (at most 990 ticks, ended by 40 % N2 or
+// by a lost start condition) and the in-flight relight. The start panel runs them on every
+// update and sends the starter key event for each engine they engage; tests call them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "module/state.h"
+
+namespace acpx {
+
+// What the start logic reads of the host in one update.
+struct StartHostReadings {
+    std::uint32_t tick = 0;             // token 1, 18 ticks a second
+    std::array<double, 2> n2 = {0, 0};  // tokens 625 and 644, percent
+    double airspeed = 0;                // token 61, indicated, knots
+};
+
+StartHostReadings read_start_host();
+
+// The host's starter of an engine turns only in the updates this event is sent in.
+constexpr std::array<std::uint32_t, 2> kStarterEvent = {0x102FC, 0x102FD};
+
+constexpr std::uint32_t kStarterCycleTicks = 990;  // 55 s
+constexpr double kSelfSustainingN2 = 40;           // percent; the starter lets go above it
+constexpr std::uint8_t kStartVoltageMin = 112;     // ground power gives exactly this
+constexpr double kRelightAirspeed = 150;           // knots
+constexpr double kRelightWindmillN2 = 12;          // percent, the engine to relight
+constexpr double kRelightOtherN2 = 80;             // percent, the engine that runs
+
+// Ground power 112, batteries at position 2 with charge left 130, else 0.
+void update_start_voltage(SystemsState& s);
+
+// The start button: asks for a start of the engine the selector names (0 or 1), if any.
+void press_start_button(SystemsState& s);
+
+// One update of engine `engine`'s (0 or 1) ground start; true when its starter is to turn
+// in this update. A start with a condition missing (start voltage, DC, request, master)
+// ends at once; with no fuel selected the cycle runs but the starter is not engaged.
+bool run_start_cycle(SystemsState& s, int engine, const StartHostReadings& host);
+
+// True when engine `engine`'s relight control is held and the relight conditions hold:
+// airspeed, DC, this engine windmilling and the other running.
+bool relight_engaged(const SystemsState& s, int engine, const StartHostReadings& host);
+
+// The relight press counters of engine 1 and 2.
+inline std::uint8_t& relight_press(SystemsState& s, int engine) {
+    return engine == 0 ? s.eng.relight_press1 : s.eng.relight_press2;
+}
+
+}  // namespace acpx

@@ -46,9 +46,9 @@ StartHostReadings read_start_host() {
 void update_start_voltage(SystemsState& s) {
     const Elec& e = s.elec;
     if (e.ext_power_on == 1)
-        s.eng.start_voltage = 112;
+        s.eng.start_voltage = kStartVoltageGroundPower;
     else if (e.battery_selector == 2 && e.battery_charge > 0)
-        s.eng.start_voltage = 130;
+        s.eng.start_voltage = kStartVoltageBatteries;
     else
         s.eng.start_voltage = 0;
 }
@@ -61,8 +61,8 @@ void press_start_button(SystemsState& s) {
 bool run_start_cycle(SystemsState& s, int engine, const StartHostReadings& host) {
     const StartFields& f = kStart[engine == 0 ? 0 : 1];
     Eng& e = s.eng;
-    const bool conditions =
-        e.start_voltage >= kStartVoltageMin && s.elec.dc_bus_powered == 1 && e.*f.request == 1 && e.start_master == 1;
+    const bool conditions = e.start_voltage >= kStartVoltageGroundPower && s.elec.dc_bus_powered == 1 &&
+                            e.*f.request == 1 && e.start_master == 1;
     if (!conditions) {
         end_start(e, f);
         return false;

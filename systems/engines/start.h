@@ -23,17 +23,18 @@ StartHostReadings read_start_host();
 // The host's starter of an engine turns only in the updates this event is sent in.
 constexpr std::array<std::uint32_t, 2> kStarterEvent = {0x102FC, 0x102FD};
 
-constexpr std::uint32_t kStarterCycleTicks = 990;  // 55 s
-constexpr double kSelfSustainingN2 = 40;           // percent; the starter lets go above it
-constexpr std::uint8_t kStartVoltageMin = 112;     // ground power gives exactly this
-constexpr double kRelightAirspeed = 150;           // knots
-constexpr double kRelightWindmillN2 = 12;          // percent, the engine to relight
-constexpr double kRelightOtherN2 = 80;             // percent, the engine that runs
+constexpr std::uint32_t kStarterCycleTicks = 990;       // 55 s
+constexpr double kSelfSustainingN2 = 40;                // percent; the starter lets go above it
+constexpr std::uint8_t kStartVoltageGroundPower = 112;  // also the least a start needs
+constexpr std::uint8_t kStartVoltageBatteries = 130;    // the top of the start voltmeter
+constexpr double kRelightAirspeed = 150;                // knots
+constexpr double kRelightWindmillN2 = 12;               // percent, the engine to relight
+constexpr double kRelightOtherN2 = 80;                  // percent, the engine that runs
 
 // Ground power 112, batteries at position 2 with charge left 130, else 0.
 void update_start_voltage(SystemsState& s);
 
-// The start button: asks for a start of the engine the selector names (0 or 1), if any.
+// The start button: asks for a start of the engine the selector names, if it names one.
 void press_start_button(SystemsState& s);
 
 // One update of engine `engine`'s (0 or 1) ground start; true when its starter is to turn

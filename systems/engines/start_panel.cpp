@@ -181,7 +181,7 @@ constexpr NONLINEARITY kVoltScale[] = {{{8, 50}, 0}, {{43, 17}, 50}, {{98, 20}, 
 
 double FSAPI start_volts(ELEMENT_NEEDLE*) {
     std::uint8_t& volts = g_state.eng.start_voltage;
-    if (volts > 130) volts = 130;
+    if (volts > kStartVoltageBatteries) volts = kStartVoltageBatteries;
     return volts;
 }
 

@@ -105,9 +105,7 @@ const char* element_kind_name(ELEMENT_KIND kind) {
     return kind < std::size(kKinds) ? kKinds[kind].name : "element of unknown kind";
 }
 
-int element_value_count(ELEMENT_KIND kind) {
-    return kind < std::size(kKinds) ? kKinds[kind].values : 0;
-}
+int element_value_count(ELEMENT_KIND kind) { return kind < std::size(kKinds) ? kKinds[kind].values : 0; }
 
 const char* sound_change_prefix(SoundChangeKind kind) {
     return kind == SoundChangeKind::loop ? "loop:" : kind == SoundChangeKind::stop ? "stop:" : "play:";
@@ -132,9 +130,7 @@ std::string windows_line(const std::vector<std::uint32_t>& windows) {
     return s;
 }
 
-std::string state_text(const StateValue& v) {
-    return v.integer ? format_int(v.i) : format_double(v.d);
-}
+std::string state_text(const StateValue& v) { return v.integer ? format_int(v.i) : format_double(v.d); }
 
 std::string value_line(std::string_view gauge, std::size_t index, const std::optional<ElementValue>& v) {
     std::string s = "value " + std::string(gauge) + " " + format_uint(index);
@@ -269,9 +265,7 @@ bool Host::is_placed(std::string_view gauge) const {
     return i && gauges_[*i].window >= 0;
 }
 
-std::string Host::gauge_name(std::size_t i) const {
-    return i < gauges_.size() ? gauges_[i].name : std::string();
-}
+std::string Host::gauge_name(std::size_t i) const { return i < gauges_.size() ? gauges_[i].name : std::string(); }
 
 Host::Window* Host::find_window(std::uint32_t ident) {
     for (Window& w : windows_)
@@ -339,9 +333,7 @@ void Host::ensure_started() {
 
 // ---- Frames ---------------------------------------------------------------------
 
-double Host::clock() const {
-    return time_base_ + static_cast<double>(frames_since_time_) / options_.fps;
-}
+double Host::clock() const { return time_base_ + static_cast<double>(frames_since_time_) / options_.fps; }
 
 void Host::set_time(double seconds) {
     if (!(std::isfinite(seconds) && seconds >= 0))
@@ -386,9 +378,7 @@ double Host::token_value(const MODULE_VAR& var) const {
     return token_is_bcd(var.id) ? static_cast<double>(var.var_value.d) : var.var_value.n;
 }
 
-void Host::refresh(MODULE_VAR& var) const {
-    lookup(&var);
-}
+void Host::refresh(MODULE_VAR& var) const { lookup(&var); }
 
 void Host::record_values(Gauge& g) {
     g.ran = true;
@@ -535,9 +525,7 @@ void Host::set_named(std::string_view name, double value) { set_named_by_id(Name
 
 double Host::named(std::string_view name) const { return named_by_id(NamedIds::id(name, false)); }
 
-void Host::set_calc(std::string_view expression, double value) {
-    calc_[std::string(expression)] = value;
-}
+void Host::set_calc(std::string_view expression, double value) { calc_[std::string(expression)] = value; }
 
 std::int32_t Host::calculate(const char* code, double* result, std::int32_t* int_result,
                              const char** string_result) const {
@@ -556,12 +544,8 @@ std::int32_t Host::calculate(const char* code, double* result, std::int32_t* int
 
 // ---- Windows and key events -----------------------------------------------------
 
-void Host::open(std::uint32_t ident) {
-    window(ident).open = true;
-}
-void Host::close(std::uint32_t ident) {
-    window(ident).open = false;
-}
+void Host::open(std::uint32_t ident) { window(ident).open = true; }
+void Host::close(std::uint32_t ident) { window(ident).open = false; }
 void Host::toggle(std::uint32_t ident) {
     Window& w = window(ident);
     w.open = !w.open;
@@ -633,17 +617,13 @@ std::size_t Host::checked_element(std::string_view gauge, std::size_t index) con
     return gi;
 }
 
-std::size_t Host::element_count(std::string_view gauge) const {
-    return gauges_[gauge_index(gauge)].elements.size();
-}
+std::size_t Host::element_count(std::string_view gauge) const { return gauges_[gauge_index(gauge)].elements.size(); }
 
 ELEMENT_HEADER* Host::element(std::string_view gauge, std::size_t index) const {
     return gauges_[checked_element(gauge, index)].elements[index];
 }
 
-ELEMENT_KIND Host::element_kind(std::string_view gauge, std::size_t index) const {
-    return element(gauge, index)->type;
-}
+ELEMENT_KIND Host::element_kind(std::string_view gauge, std::size_t index) const { return element(gauge, index)->type; }
 
 bool Host::element_shown(std::string_view gauge, std::size_t index) const {
     return !(element(gauge, index)->image_flags & IMAGE_HIDDEN);
@@ -811,21 +791,15 @@ std::string Host::show_value(std::string_view gauge, std::size_t index) const {
     return value_line(gauges_[gauge_index(gauge)].id, index, v);
 }
 
-std::string Host::show_keys() {
-    return keys_line(take_keys());
-}
-std::string Host::show_sounds() {
-    return sounds_line(take_sounds());
-}
+std::string Host::show_keys() { return keys_line(take_keys()); }
+std::string Host::show_sounds() { return sounds_line(take_sounds()); }
 
 std::string Host::show_volume(std::string_view sound) const {
     auto v = volume(sound);
     return "volume " + std::string(sound) + " " + (v ? format_int(*v) : "none");
 }
 
-std::string Host::show_windows() const {
-    return windows_line(open_windows());
-}
+std::string Host::show_windows() const { return windows_line(open_windows()); }
 
 std::string Host::show_token(std::uint32_t id) const {
     double v = token(id);

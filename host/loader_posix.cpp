@@ -25,9 +25,7 @@ ModuleLibrary::~ModuleLibrary() {
     if (handle_) dlclose(handle_);
 }
 
-void* ModuleLibrary::symbol(const char* name) const {
-    return dlsym(handle_, name);
-}
+void* ModuleLibrary::symbol(const char* name) const { return dlsym(handle_, name); }
 
 std::string executable_path() {
     std::vector<char> buf(4096);
@@ -40,9 +38,7 @@ std::string executable_path() {
     }
 }
 
-const char* default_module_file() {
-    return "acpanelx-inspect.so";
-}
+const char* default_module_file() { return "acpanelx-inspect.so"; }
 
 void use_binary_standard_streams() {}
 

@@ -66,9 +66,7 @@ std::string executable_path() {
     }
 }
 
-const char* default_module_file() {
-    return "acpanelx-inspect.gau";
-}
+const char* default_module_file() { return "acpanelx-inspect.gau"; }
 
 void use_binary_standard_streams() {
     // Lines end in "\n" alone, as on every other platform, so transcripts compare equal.

@@ -15,9 +15,7 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-char lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string lowered(std::string_view s) {
     std::string out(s);
@@ -25,9 +23,7 @@ std::string lowered(std::string_view s) {
     return out;
 }
 
-bool same_text(std::string_view a, std::string_view b) {
-    return lowered(a) == lowered(b);
-}
+bool same_text(std::string_view a, std::string_view b) { return lowered(a) == lowered(b); }
 
 // "window07" -> 7, for a name made of `prefix` and decimal digits only.
 std::optional<unsigned> numbered(std::string_view name, std::string_view prefix) {

@@ -10,9 +10,7 @@ namespace acpx::host {
 
 namespace {
 
-bool is_blank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
 int hex_value(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -154,16 +152,10 @@ const QueryRow& query_row(Query q) {
     return kQueries[0];
 }
 
-const char* usage(Verb v) {
-    return verb_row(v).usage;
-}
-const char* expect_usage(Query q) {
-    return query_row(q).expect;
-}
+const char* usage(Verb v) { return verb_row(v).usage; }
+const char* expect_usage(Query q) { return query_row(q).expect; }
 
-[[noreturn]] void fail(const std::string& message) {
-    throw Error(message);
-}
+[[noreturn]] void fail(const std::string& message) { throw Error(message); }
 
 void need(bool ok, const char* usage_text) {
     if (!ok) fail(std::string("usage: ") + usage_text);

@@ -48,17 +48,17 @@ constexpr StringSpec readout(PIXPOINT position, std::uint32_t token, STRING_UPDA
                       .tokens = {token, TOKEN_NONE, TOKEN_NONE}};
 }
 
-constinit ElementTree tree{face(1, {0, 0}, 0x1,                                  //
-                      icon(4, {0, 0}, 0x40000006),                     // 1: never shown
-                      string(readout({0, 36}, 40, lighting_or_charge)),  // 2
-                      string(readout({0, 72}, 633, token_or_capacity)),  // 3
-                      string(readout({0, 108}, 630, pressure_or_elapsed)),
-                      string(readout({0, 144}, 326, vertical_speed_or_current)))};
+constinit ElementTree tree{face(1, {0, 0}, 0x1,                                    //
+                                icon(4, {0, 0}, 0x40000006),                       // 1: never shown
+                                string(readout({0, 36}, 40, lighting_or_charge)),  // 2
+                                string(readout({0, 72}, 633, token_or_capacity)),  // 3
+                                string(readout({0, 108}, 630, pressure_or_elapsed)),
+                                string(readout({0, 144}, 326, vertical_speed_or_current)))};
 
 void switch_set() { g_state.diag.show_electrical = electrical() ? 0 : 1; }
 
 constinit auto areas = areas_of(parent({0, 0, 0, 0}, CURSOR_NONE, 43546),
-                      area({0, 0, 36, 17}, CURSOR_HAND, CLICK_LEFT, on_click<switch_set>));
+                                area({0, 0, 36, 17}, CURSOR_HAND, CLICK_LEFT, on_click<switch_set>));
 
 void FSAPI no_service(GAUGEHDR*, std::int32_t, std::uintptr_t) {}
 

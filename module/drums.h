@@ -14,8 +14,8 @@ namespace acpx {
 inline double roll_drum(double& position, double target, int glyphs) {
     const double n = glyphs;
     double& p = position;
-    if (target == std::trunc(target) && ((target >= 1 && target - 0.2 < p && p < target + 0.2) ||
-                                         (target == 0 && p < 0.2))) {
+    if (target == std::trunc(target) &&
+        ((target >= 1 && target - 0.2 < p && p < target + 0.2) || (target == 0 && p < 0.2))) {
         p = target;
     } else if (p < target - 0.2) {
         // The last digit is reached from 0 backwards, from just short of the wrap glyph.

@@ -44,8 +44,8 @@ struct Element {
     }
 };
 
-constexpr ELEMENT_HEADER element_header(ELEMENT_KIND type, std::uint32_t bitmap, PIXPOINT position,
-                                        std::uint32_t flags, PIXPOINT offset = {0, 0}) {
+constexpr ELEMENT_HEADER element_header(ELEMENT_KIND type, std::uint32_t bitmap, PIXPOINT position, std::uint32_t flags,
+                                        PIXPOINT offset = {0, 0}) {
     return ELEMENT_HEADER{type, bitmap, position, offset, nullptr, flags, nullptr, nullptr, nullptr, nullptr};
 }
 
@@ -55,8 +55,8 @@ constexpr MODULE_VAR source(std::uint32_t token) { return MODULE_VAR{token, {0.0
 
 template <class... C>
 constexpr auto face(std::uint32_t bitmap, PIXPOINT position, std::uint32_t flags, C... children) {
-    return Element<ELEMENT_STATIC_IMAGE, C...>{
-        {element_header(ELEMENT_TYPE_STATIC_IMAGE, bitmap, position, flags)}, {children...}};
+    return Element<ELEMENT_STATIC_IMAGE, C...>{{element_header(ELEMENT_TYPE_STATIC_IMAGE, bitmap, position, flags)},
+                                               {children...}};
 }
 
 template <class... C>
@@ -80,8 +80,7 @@ struct NeedleSpec {
 template <class... C>
 constexpr auto needle(const NeedleSpec& s, C... children) {
     return Element<ELEMENT_NEEDLE, C...>{{element_header(ELEMENT_TYPE_NEEDLE, s.bitmap, s.pivot, s.flags, s.centre),
-                                          source(s.token), s.update, s.table, s.table_size,
-                                          s.max_degrees_per_update},
+                                          source(s.token), s.update, s.table, s.table_size, s.max_degrees_per_update},
                                          {children...}};
 }
 
@@ -103,21 +102,20 @@ struct StringSpec {
 
 template <class... C>
 constexpr auto string(const StringSpec& s, C... children) {
-    return Element<ELEMENT_STRING, C...>{
-        {element_header(ELEMENT_TYPE_STRING, 0, s.position, s.flags),
-         {source(s.tokens[0]), source(s.tokens[1]), source(s.tokens[2])},
-         s.update,
-         s.box,
-         s.text_colour,
-         s.background_colour,
-         s.highlight_colour,
-         s.font_name,
-         s.font_weight,
-         s.char_set,
-         s.text_format,
-         s.max_chars,
-         {}},
-        {children...}};
+    return Element<ELEMENT_STRING, C...>{{element_header(ELEMENT_TYPE_STRING, 0, s.position, s.flags),
+                                          {source(s.tokens[0]), source(s.tokens[1]), source(s.tokens[2])},
+                                          s.update,
+                                          s.box,
+                                          s.text_colour,
+                                          s.background_colour,
+                                          s.highlight_colour,
+                                          s.font_name,
+                                          s.font_weight,
+                                          s.char_set,
+                                          s.text_format,
+                                          s.max_chars,
+                                          {}},
+                                         {children...}};
 }
 
 struct MovingImageSpec {
@@ -136,8 +134,8 @@ struct MovingImageSpec {
 template <class... C>
 constexpr auto moving_image(const MovingImageSpec& s, C... children) {
     return Element<ELEMENT_MOVING_IMAGE, C...>{
-        {element_header(ELEMENT_TYPE_MOVING_IMAGE, s.bitmap, s.position, s.flags), s.mask, source(s.token_x),
-         s.x_min, s.x_max, s.update_x, source(s.token_y), s.y_min, s.y_max, s.update_y},
+        {element_header(ELEMENT_TYPE_MOVING_IMAGE, s.bitmap, s.position, s.flags), s.mask, source(s.token_x), s.x_min,
+         s.x_max, s.update_x, source(s.token_y), s.y_min, s.y_max, s.update_y},
         {children...}};
 }
 
@@ -194,10 +192,10 @@ struct SliderSpec {
 
 template <class... C>
 constexpr auto slider(const SliderSpec& s, C... children) {
-    return Element<ELEMENT_SLIDER, C...>{{element_header(ELEMENT_TYPE_SLIDER, s.bitmap, s.position, s.flags),
-                                          source(s.token_x), s.x_min, s.x_max, s.update_x, source(s.token_y),
-                                          s.y_min, s.y_max, s.update_y},
-                                         {children...}};
+    return Element<ELEMENT_SLIDER, C...>{
+        {element_header(ELEMENT_TYPE_SLIDER, s.bitmap, s.position, s.flags), source(s.token_x), s.x_min, s.x_max,
+         s.update_x, source(s.token_y), s.y_min, s.y_max, s.update_y},
+        {children...}};
 }
 
 // ---- The tree of one gauge -------------------------------------------------------

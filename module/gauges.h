@@ -35,9 +35,7 @@ struct MODULE_VAR {
 constexpr std::uint32_t TOKEN_NONE = 0;
 
 // Tokens whose value is an unsigned 32-bit integer (BCD frequencies, transponder code).
-constexpr bool token_is_bcd(std::uint32_t id) {
-    return id == 23 || id == 24 || id == 27 || id == 38 || id == 870;
-}
+constexpr bool token_is_bcd(std::uint32_t id) { return id == 23 || id == 24 || id == 27 || id == 38 || id == 870; }
 
 // ---- Display elements -----------------------------------------------------------
 
@@ -121,14 +119,14 @@ struct ELEMENT_STRING {
     ELEMENT_HEADER header;
     MODULE_VAR source[3];
     STRING_UPDATE_CALLBACK update;
-    PIXPOINT box;                   // text box width and height
-    std::uint32_t text_colour;      // COLORREF 0x00BBGGRR
+    PIXPOINT box;               // text box width and height
+    std::uint32_t text_colour;  // COLORREF 0x00BBGGRR
     std::uint32_t background_colour;
     std::uint32_t highlight_colour;
     const char* font_name;
     std::int32_t font_weight;
     std::uint8_t char_set;
-    std::uint32_t text_format;      // DrawText flags
+    std::uint32_t text_format;  // DrawText flags
     std::uint32_t max_chars;
     char text[STRING_TEXT_CAPACITY];  // always NUL-terminated
 };
@@ -175,11 +173,11 @@ struct ELEMENT_SLIDER {
 // ---- Mouse areas ----------------------------------------------------------------
 
 enum MOUSE_RECT_TYPE : std::uint32_t {
-    MOUSE_RECT_EOL = 0,         // end of the list
+    MOUSE_RECT_EOL = 0,  // end of the list
     MOUSE_RECT_PARENT = 1,
     MOUSE_RECT_CHILD = 2,
     MOUSE_RECT_END_PARENT = 3,
-    MOUSE_RECT_TOOLTIP = 4,     // tooltip text of the enclosing parent
+    MOUSE_RECT_TOOLTIP = 4,  // tooltip text of the enclosing parent
 };
 
 // Cursors.
@@ -203,7 +201,7 @@ struct MOUSERECT {
     std::uint32_t help_id;      // host help-text number, 0 = none
     std::uint32_t mouse_flags;  // click kinds of a child area
     MOUSE_FUNCTION callback;
-    const char* tooltip;        // MOUSE_RECT_TOOLTIP only
+    const char* tooltip;  // MOUSE_RECT_TOOLTIP only
 };
 
 // ---- Gauge header ---------------------------------------------------------------
@@ -231,8 +229,8 @@ struct GAUGEHDR {
     void(FSAPI* generate_routine)(std::uint32_t phase);
     void(FSAPI* draw_routine)();
     void(FSAPI* kill_routine)();
-    std::uint32_t size_x_mm;  // default width
-    MOUSERECT* mouse_rects;   // null when the gauge has no mouse areas
+    std::uint32_t size_x_mm;        // default width
+    MOUSERECT* mouse_rects;         // null when the gauge has no mouse areas
     GAUGE_CALLBACK gauge_callback;  // null when the gauge has none
     // Filled by the host.
     std::uint32_t size_y_mm;

@@ -30,7 +30,7 @@ std::uint32_t current_tick() { return to_int<std::uint32_t>(token<1>()); }
 std::uint32_t tick_after(std::uint32_t delay) {
     const std::uint32_t now = current_tick();
     return delay > std::numeric_limits<std::uint32_t>::max() - now ? std::numeric_limits<std::uint32_t>::max()
-                                                                    : now + delay;
+                                                                   : now + delay;
 }
 
 bool tick_passed(std::uint32_t target) { return current_tick() > target; }

@@ -18,13 +18,20 @@ namespace {
 
 template <class T>
 constexpr INSPECT_FIELD_TYPE type_of() {
-    if constexpr (std::is_same_v<T, std::uint8_t>) return INSPECT_U8;
-    else if constexpr (std::is_same_v<T, std::int8_t>) return INSPECT_I8;
-    else if constexpr (std::is_same_v<T, std::uint16_t>) return INSPECT_U16;
-    else if constexpr (std::is_same_v<T, std::int16_t>) return INSPECT_I16;
-    else if constexpr (std::is_same_v<T, std::uint32_t>) return INSPECT_U32;
-    else if constexpr (std::is_same_v<T, std::int32_t>) return INSPECT_I32;
-    else if constexpr (std::is_same_v<T, float>) return INSPECT_F32;
+    if constexpr (std::is_same_v<T, std::uint8_t>)
+        return INSPECT_U8;
+    else if constexpr (std::is_same_v<T, std::int8_t>)
+        return INSPECT_I8;
+    else if constexpr (std::is_same_v<T, std::uint16_t>)
+        return INSPECT_U16;
+    else if constexpr (std::is_same_v<T, std::int16_t>)
+        return INSPECT_I16;
+    else if constexpr (std::is_same_v<T, std::uint32_t>)
+        return INSPECT_U32;
+    else if constexpr (std::is_same_v<T, std::int32_t>)
+        return INSPECT_I32;
+    else if constexpr (std::is_same_v<T, float>)
+        return INSPECT_F32;
     else {
         static_assert(std::is_same_v<T, double>, "a state field of a type the registry cannot show");
         return INSPECT_F64;
@@ -54,11 +61,11 @@ struct Registry {
 
     Registry() {
 #define ACPX_REGISTER_FIELD(type, name, init) add(record_name, #name, rec.name);
-#define ACPX_REGISTER_RECORD(Type, member, FIELDS) \
-    {                                              \
-        [[maybe_unused]] Type& rec = g_state.member; \
+#define ACPX_REGISTER_RECORD(Type, member, FIELDS)          \
+    {                                                       \
+        [[maybe_unused]] Type& rec = g_state.member;        \
         [[maybe_unused]] const char* record_name = #member; \
-        FIELDS(ACPX_REGISTER_FIELD)                \
+        FIELDS(ACPX_REGISTER_FIELD)                         \
     }
         ACPX_SUBSYSTEMS(ACPX_REGISTER_RECORD)
 #undef ACPX_REGISTER_RECORD
@@ -87,14 +94,10 @@ std::int32_t FSAPI volume_of(std::uint32_t sound, std::int32_t* volume) {
 
 ACPX_INSPECT make_inspect() {
     const Registry& r = registry();
-    return ACPX_INSPECT{INSPECT_VERSION,
-                        static_cast<std::uint32_t>(r.fields.size()),
-                        r.fields.data(),
-                        static_cast<std::uint32_t>(kSoundCount),
-                        kSoundNames.data(),
-                        take_requests,
-                        dropped_requests,
-                        volume_of};
+    return ACPX_INSPECT{INSPECT_VERSION,    static_cast<std::uint32_t>(r.fields.size()),
+                        r.fields.data(),    static_cast<std::uint32_t>(kSoundCount),
+                        kSoundNames.data(), take_requests,
+                        dropped_requests,   volume_of};
 }
 
 }  // namespace

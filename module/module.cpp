@@ -56,9 +56,13 @@ extern "C" {
 ACPX_EXPORT GAUGESIMPORT ImportTable = {{PANELS_ENTRY_ID, nullptr}, {0, nullptr}};
 
 #define ACPX_GAUGE_POINTER(id) &acpx::gauge_##id,
-ACPX_EXPORT GAUGESLINKAGE_OF<acpx::kGaugeCount> Linkage = {
-    GAUGE_MODULE_ID, acpx::module_init, acpx::module_deinit, 0, 0, GAUGE_MODULE_VERSION,
-    {ACPX_GAUGES(ACPX_GAUGE_POINTER) nullptr}};
+ACPX_EXPORT GAUGESLINKAGE_OF<acpx::kGaugeCount> Linkage = {GAUGE_MODULE_ID,
+                                                           acpx::module_init,
+                                                           acpx::module_deinit,
+                                                           0,
+                                                           0,
+                                                           GAUGE_MODULE_VERSION,
+                                                           {ACPX_GAUGES(ACPX_GAUGE_POINTER) nullptr}};
 #undef ACPX_GAUGE_POINTER
 
 #if defined(_WIN32)

@@ -40,8 +40,7 @@ using MouseAreas = std::array<MOUSERECT, N>;
 template <class... Rest>
 constexpr auto areas_of(const MOUSERECT& head, const Rest&... rest) {
     return MouseAreas<sizeof...(Rest) + 3>{
-        head, rest...,
-        MOUSERECT{MOUSE_RECT_END_PARENT, {0, 0, 0, 0}, CURSOR_NONE, 0, 0, nullptr, nullptr},
+        head, rest..., MOUSERECT{MOUSE_RECT_END_PARENT, {0, 0, 0, 0}, CURSOR_NONE, 0, 0, nullptr, nullptr},
         MOUSERECT{MOUSE_RECT_EOL, {0, 0, 0, 0}, CURSOR_NONE, 0, 0, nullptr, nullptr}};
 }
 

@@ -20,25 +20,25 @@
 namespace acpx {
 
 // Sub-records in order: record type, member name, field table.
-#define ACPX_SUBSYSTEMS(S)                   \
-    S(Elec, elec, ACPX_ELEC_FIELDS)          \
-    S(Hyd, hyd, ACPX_HYD_FIELDS)             \
-    S(Eng, eng, ACPX_ENG_FIELDS)             \
-    S(Fuel, fuel, ACPX_FUEL_FIELDS)          \
+#define ACPX_SUBSYSTEMS(S)                      \
+    S(Elec, elec, ACPX_ELEC_FIELDS)             \
+    S(Hyd, hyd, ACPX_HYD_FIELDS)                \
+    S(Eng, eng, ACPX_ENG_FIELDS)                \
+    S(Fuel, fuel, ACPX_FUEL_FIELDS)             \
     S(Airframe, airframe, ACPX_AIRFRAME_FIELDS) \
-    S(Fd, fd, ACPX_FD_FIELDS)                \
-    S(Adi, adi, ACPX_ADI_FIELDS)             \
-    S(Nav, nav, ACPX_NAV_FIELDS)             \
-    S(Ias, ias, ACPX_IAS_FIELDS)             \
-    S(Ralt, ralt, ACPX_RALT_FIELDS)          \
-    S(Fltinst, fltinst, ACPX_FLTINST_FIELDS) \
-    S(Ap, ap, ACPX_AP_FIELDS)                \
-    S(Radio, radio, ACPX_RADIO_FIELDS)       \
-    S(Air, air, ACPX_AIR_FIELDS)             \
-    S(Warn, warn, ACPX_WARN_FIELDS)          \
+    S(Fd, fd, ACPX_FD_FIELDS)                   \
+    S(Adi, adi, ACPX_ADI_FIELDS)                \
+    S(Nav, nav, ACPX_NAV_FIELDS)                \
+    S(Ias, ias, ACPX_IAS_FIELDS)                \
+    S(Ralt, ralt, ACPX_RALT_FIELDS)             \
+    S(Fltinst, fltinst, ACPX_FLTINST_FIELDS)    \
+    S(Ap, ap, ACPX_AP_FIELDS)                   \
+    S(Radio, radio, ACPX_RADIO_FIELDS)          \
+    S(Air, air, ACPX_AIR_FIELDS)                \
+    S(Warn, warn, ACPX_WARN_FIELDS)             \
     S(Failures, failures, ACPX_FAILURES_FIELDS) \
-    S(Panel, panel, ACPX_PANEL_FIELDS)       \
-    S(Sound, sound, ACPX_SOUND_FIELDS)       \
+    S(Panel, panel, ACPX_PANEL_FIELDS)          \
+    S(Sound, sound, ACPX_SOUND_FIELDS)          \
     S(Diag, diag, ACPX_DIAG_FIELDS)
 
 #define ACPX_SUBSYSTEM_MEMBER(Type, name, fields) Type name;

@@ -35,7 +35,7 @@ void toggle_start_windows() {
 }
 
 constinit auto start_areas = areas_of(parent({0, 0, 70, 70}), tooltip("display/hide start/TADG/battery switch"),
-                            area({0, 0, 70, 70}, CURSOR_HAND, CLICK_LEFT, on_click<toggle_start_windows>));
+                                      area({0, 0, 70, 70}, CURSOR_HAND, CLICK_LEFT, on_click<toggle_start_windows>));
 
 void FSAPI start_callback(GAUGEHDR*, std::int32_t service, std::uintptr_t extra) {
     switch (service) {

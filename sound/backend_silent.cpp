@@ -3,11 +3,11 @@
 // with a consistent block size, rates outside 100 to 200000 Hz, sizes outside 4 bytes to
 // 256 MiB, and volumes outside -10000 to 0.
 
+#include "sound/backend_silent.h"
+
 #include <algorithm>
 #include <memory>
 #include <vector>
-
-#include "sound/backend_silent.h"
 
 namespace acpx {
 

@@ -12,8 +12,8 @@
 namespace acpx::silent_backend {
 
 struct Controls {
-    bool refuse_device = false;  // create_device finds no device
-    bool refuse_locks = false;   // every lock fails
+    bool refuse_device = false;                               // create_device finds no device
+    bool refuse_locks = false;                                // every lock fails
     void (*on_release)(const SoundBuffer* buffer) = nullptr;  // called before a buffer goes
 };
 

@@ -215,8 +215,6 @@ std::uint32_t take_sound_requests(SOUND_REQUEST* out, std::uint32_t capacity) {
 
 std::uint32_t dropped_sound_requests() { return g_player.log.dropped; }
 
-bool applied_volume(SoundId id, std::int32_t& volume) {
-    return sound_backend::buffer_volume(sound_handle(id), volume);
-}
+bool applied_volume(SoundId id, std::int32_t& volume) { return sound_backend::buffer_volume(sound_handle(id), volume); }
 
 }  // namespace acpx

@@ -27,9 +27,7 @@ constexpr std::size_t kRiffHeaderSize = 12;
 constexpr std::size_t kChunkHeaderSize = 8;
 constexpr std::uint32_t kMinFormatSize = 14;
 
-std::uint16_t read16(const std::uint8_t* p) {
-    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
+std::uint16_t read16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 
 std::uint32_t read32(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
@@ -53,8 +51,8 @@ WaveFormat decode_format(const std::uint8_t* body, std::uint32_t size) {
 
 }  // namespace
 
-int parse_wave(const std::uint8_t* image, std::size_t image_size, WaveFormatChunk* format,
-               const std::uint8_t** data, std::uint32_t* data_size) {
+int parse_wave(const std::uint8_t* image, std::size_t image_size, WaveFormatChunk* format, const std::uint8_t** data,
+               std::uint32_t* data_size) {
     const auto fail = [&] {
         if (format) *format = WaveFormatChunk{};
         if (data) *data = nullptr;
@@ -69,8 +67,7 @@ int parse_wave(const std::uint8_t* image, std::size_t image_size, WaveFormatChun
     if (riff_size < 4) return 0;
 
     // The RIFF size counts the form type; the walk ends at the form's end or the image's.
-    const std::size_t end =
-        kRiffHeaderSize + std::min<std::size_t>(riff_size - 4u, image_size - kRiffHeaderSize);
+    const std::size_t end = kRiffHeaderSize + std::min<std::size_t>(riff_size - 4u, image_size - kRiffHeaderSize);
     const auto data_wanted = [&] { return (data && !*data) || (data_size && !*data_size); };
     const auto data_done = [&] { return (!data || *data) && (!data_size || *data_size); };
     const auto format_done = [&] { return !format || format->body; };

@@ -34,7 +34,7 @@ struct WaveFormatChunk {
 // bytes), `data` and `data_size` from the first "data" chunk. Returns 0 for anything
 // else: not RIFF/WAVE, a chunk that runs past the end of the image or of the RIFF form,
 // or a walk that ends without them.
-int parse_wave(const std::uint8_t* image, std::size_t image_size, WaveFormatChunk* format,
-               const std::uint8_t** data, std::uint32_t* data_size);
+int parse_wave(const std::uint8_t* image, std::size_t image_size, WaveFormatChunk* format, const std::uint8_t** data,
+               std::uint32_t* data_size);
 
 }  // namespace acpx

@@ -21,28 +21,16 @@ namespace acpx {
 
 namespace {
 
-constexpr std::uint8_t flag(bool b) {
-    return b ? 1 : 0;
-}
+constexpr std::uint8_t flag(bool b) { return b ? 1 : 0; }
 
-bool on_ground(const DcHostReadings& host) {
-    return is_exactly_one(host.on_ground);
-}
-bool in_flight(const DcHostReadings& host) {
-    return host.on_ground == 0.0;
-}
+bool on_ground(const DcHostReadings& host) { return is_exactly_one(host.on_ground); }
+bool in_flight(const DcHostReadings& host) { return host.on_ground == 0.0; }
 // Low enough for a ground power cable: on the ground, or within 2 m of it.
-bool at_ground_level(const DcHostReadings& host) {
-    return host.radio_altitude <= 2 || on_ground(host);
-}
+bool at_ground_level(const DcHostReadings& host) { return host.radio_altitude <= 2 || on_ground(host); }
 
 // The later-series alternators, each feeding through its line switch.
-bool alt1_feeding(const Elec& e) {
-    return e.alt1_online == 1 && e.alt1_line_switch == 1;
-}
-bool alt2_feeding(const Elec& e) {
-    return e.alt2_online == 1 && e.alt2_line_switch == 1;
-}
+bool alt1_feeding(const Elec& e) { return e.alt1_online == 1 && e.alt1_line_switch == 1; }
+bool alt2_feeding(const Elec& e) { return e.alt2_online == 1 && e.alt2_line_switch == 1; }
 
 bool generator_online(double n2, bool generators_off, std::uint8_t failed, const Elec& e, std::uint8_t breaker,
                       std::uint8_t hp_cock) {

@@ -28,9 +28,7 @@ RpmNeedles rpm_needles(double rpm);
 
 // ---- Temperatures -------------------------------------------------------------------
 
-constexpr double rankine_to_celsius(double rankine) {
-    return (rankine - 491.67) * 0.55556;
-}
+constexpr double rankine_to_celsius(double rankine) { return (rankine - 491.67) * 0.55556; }
 
 // ---- Slewed dials -------------------------------------------------------------------
 
@@ -42,12 +40,8 @@ inline constexpr SlewedDial kOilPressureDial{5, 5, 5, 5, 0, 0, 60};
 inline constexpr SlewedDial kOilTemperatureDial{20, 20, 20, -30, -50, -50, 150};
 inline constexpr double kOilTemperatureAtLoad = 15.0;
 
-constexpr double fuel_flow_target(double pounds_per_hour) {
-    return pounds_per_hour * 0.453;
-}
-constexpr double oil_pressure_target(double host_pressure) {
-    return host_pressure / 200;
-}
+constexpr double fuel_flow_target(double pounds_per_hour) { return pounds_per_hour * 0.453; }
+constexpr double oil_pressure_target(double host_pressure) { return host_pressure / 200; }
 
 bool fuel_flow_powered(const Elec& e);
 bool oil_pressure_powered(const Elec& e);

@@ -31,9 +31,7 @@ constinit ElementTree start_tree{face(17696, {0, 0}, 0x1,
     icon(17760, {33, 72}, 0x3))))))};    // start master down, off
 // clang-format on
 
-void start_button() {
-    press_start_button(g_state);
-}
+void start_button() { press_start_button(g_state); }
 
 template <int Engine>
 void relight_push(std::uint32_t event) {

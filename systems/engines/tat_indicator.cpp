@@ -44,15 +44,9 @@ constexpr std::array<NONLINEARITY, 5> kFlapScale = {
     {{{12, 113}, 0}, {{109, 11}, 5}, {{167, 64}, 10}, {{151, 152}, 20}, {{71, 172}, 35}}};
 constexpr NeedleGeometry kFlap = geometry({90, 90}, {-13, 7}, kFlapScale);
 
-double FSAPI tat_needle(ELEMENT_NEEDLE*) {
-    return clamp_to_dial(tat, kTatLow, kTatHigh);
-}
-double FSAPI flap1_needle(ELEMENT_NEEDLE*) {
-    return clamp_to_dial(g_state.airframe.flap_shown1, kFlapLow, kFlapHigh);
-}
-double FSAPI flap2_needle(ELEMENT_NEEDLE*) {
-    return clamp_to_dial(g_state.airframe.flap_shown2, kFlapLow, kFlapHigh);
-}
+double FSAPI tat_needle(ELEMENT_NEEDLE*) { return clamp_to_dial(tat, kTatLow, kTatHigh); }
+double FSAPI flap1_needle(ELEMENT_NEEDLE*) { return clamp_to_dial(g_state.airframe.flap_shown1, kFlapLow, kFlapHigh); }
+double FSAPI flap2_needle(ELEMENT_NEEDLE*) { return clamp_to_dial(g_state.airframe.flap_shown2, kFlapLow, kFlapHigh); }
 
 enum : std::size_t {
     kTatNeedle = 1,

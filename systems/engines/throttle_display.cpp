@@ -43,15 +43,11 @@ constinit ElementTree tree{face(25360, {0, 0}, 0x4001,
     icon(25376, {36, 0}, 0x40004003))))))))};  // test pattern
 // clang-format on
 
-void click() {
-    click_throttle_display(display);
-}
+void click() { click_throttle_display(display); }
 
 constinit auto areas = areas_of(parent({0, 0, 0, 0}), area({0, 0, 123, 16}, CURSOR_HAND, CLICK_LEFT, on_click<click>));
 
-void reset() {
-    display = ThrottleDisplay{};
-}
+void reset() { display = ThrottleDisplay{}; }
 
 void update() {
     const ThrottleDisplayReadings host{token<558>(), token<568>(), current_tick()};

@@ -108,9 +108,7 @@ constinit ElementTree right_tree{face(13680, {0, 0}, 0x1,
 
 // ---- Mouse areas ---------------------------------------------------------------------
 
-double throttle_token(int engine) {
-    return engine == 0 ? token<558>() : token<568>();
-}
+double throttle_token(int engine) { return engine == 0 ? token<558>() : token<568>(); }
 
 template <int Engine>
 void throttle_up() {

@@ -23,13 +23,9 @@ constexpr std::array<CockFields, 2> kCocks = {{
     {&Eng::hp_cock2, &Eng::lp_cock2, &Eng::lever_position2, &Warn::engine2_fire},
 }};
 
-const CockFields& cocks(int engine) {
-    return kCocks[engine == 0 ? 0 : 1];
-}
+const CockFields& cocks(int engine) { return kCocks[engine == 0 ? 0 : 1]; }
 
-bool burning(const SystemsState& s, const CockFields& f) {
-    return s.warn.*f.fire == 1;
-}
+bool burning(const SystemsState& s, const CockFields& f) { return s.warn.*f.fire == 1; }
 
 }  // namespace
 
@@ -88,12 +84,8 @@ bool pull_hp_cock(SystemsState& s, int engine, double throttle) {
     return false;
 }
 
-void open_hp_cock(SystemsState& s, int engine) {
-    s.eng.*cocks(engine).hp_cock = 1;
-}
-void open_lp_cock(SystemsState& s, int engine) {
-    s.eng.*cocks(engine).lp_cock = 1;
-}
+void open_hp_cock(SystemsState& s, int engine) { s.eng.*cocks(engine).hp_cock = 1; }
+void open_lp_cock(SystemsState& s, int engine) { s.eng.*cocks(engine).lp_cock = 1; }
 
 void close_lp_cock(SystemsState& s, int engine) {
     const CockFields& f = cocks(engine);

@@ -24,8 +24,8 @@ double main_indicator_kg(const SideTanks& t, double pounds_per_gallon) {
                                             : tank_kg(t.aux_level, t.aux_capacity, pounds_per_gallon);
 }
 
-double aux_indicator_target(const SideTanks& t, double centre_level, double centre_capacity,
-                            double pounds_per_gallon, double last) {
+double aux_indicator_target(const SideTanks& t, double centre_level, double centre_capacity, double pounds_per_gallon,
+                            double last) {
     if (t.aux_capacity > 0) {
         const bool aux_smaller = t.aux_capacity < t.main_capacity;
         return 10 * (aux_smaller ? tank_kg(t.aux_level, t.aux_capacity, pounds_per_gallon)

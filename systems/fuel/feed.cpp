@@ -42,9 +42,15 @@ void update_pumps(Fuel& f, const FeedSide& side, const Elec& e) {
     f.*side.pump_a_on = f.*side.pump_a_switch != 0 && dc ? 1 : 0;
 
     switch (f.*side.pump_b_selector) {
-        case kPumpBOn: f.*side.pump_b_on = standby ? 1 : 0; break;
-        case kPumpBAutomatic: f.*side.pump_b_on = f.*side.main_quantity < kLowLevelKg && standby ? 1 : 0; break;
-        default: f.*side.pump_b_on = 0; break;
+        case kPumpBOn:
+            f.*side.pump_b_on = standby ? 1 : 0;
+            break;
+        case kPumpBAutomatic:
+            f.*side.pump_b_on = f.*side.main_quantity < kLowLevelKg && standby ? 1 : 0;
+            break;
+        default:
+            f.*side.pump_b_on = 0;
+            break;
     }
 
     f.*side.pump_c_on = f.*side.pump_c_switch == 1 && dc ? 1 : 0;

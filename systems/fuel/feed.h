@@ -29,11 +29,11 @@ struct FeedSide {
     double Fuel::*main_quantity;
 };
 
-inline constexpr FeedSide kLeftFeed{
-    &Fuel::left_pump_a_switch, &Fuel::left_pump_b_selector, &Fuel::left_pump_c_switch, &Fuel::left_pump_d_switch,
-    &Fuel::left_pump_a_on,     &Fuel::left_pump_b_on,       &Fuel::left_pump_c_on,     &Fuel::left_pump_d_on,
-    &Fuel::left_low_pressure,  &Fuel::pressure_left,        &Fuel::engine_draw_left,   &Fuel::left_valve_a,
-    &Fuel::left_valve,         &Fuel::left_main_quantity};
+inline constexpr FeedSide kLeftFeed{&Fuel::left_pump_a_switch, &Fuel::left_pump_b_selector, &Fuel::left_pump_c_switch,
+                                    &Fuel::left_pump_d_switch, &Fuel::left_pump_a_on,       &Fuel::left_pump_b_on,
+                                    &Fuel::left_pump_c_on,     &Fuel::left_pump_d_on,       &Fuel::left_low_pressure,
+                                    &Fuel::pressure_left,      &Fuel::engine_draw_left,     &Fuel::left_valve_a,
+                                    &Fuel::left_valve,         &Fuel::left_main_quantity};
 inline constexpr FeedSide kRightFeed{
     &Fuel::right_pump_a_switch, &Fuel::right_pump_b_selector, &Fuel::right_pump_c_switch, &Fuel::right_pump_d_switch,
     &Fuel::right_pump_a_on,     &Fuel::right_pump_b_on,       &Fuel::right_pump_c_on,     &Fuel::right_pump_d_on,
@@ -69,17 +69,17 @@ struct EngineFeed {
     const FeedSide& own;
     const FeedSide& other;
     std::uint8_t own_main, own_aux, other_main, other_aux;
-    double suction_ceiling;  // feet
+    double suction_ceiling;          // feet
     std::uint8_t Fuel::*tank;        // the mirror of this engine's host selector
     std::uint8_t Fuel::*other_tank;  // the other engine's
     std::uint32_t select_key_base;   // key event base + tank sets the host selector
 };
 
-inline constexpr EngineFeed kEngine1Feed{kLeftFeed,    kRightFeed,         kTankLeftMain, kTankLeftAux,
-                                         kTankRightMain, kTankRightAux,    17000.0,       &Fuel::engine1_tank,
+inline constexpr EngineFeed kEngine1Feed{kLeftFeed,           kRightFeed,    kTankLeftMain, kTankLeftAux,
+                                         kTankRightMain,      kTankRightAux, 17000.0,       &Fuel::engine1_tank,
                                          &Fuel::engine2_tank, 0x101A3};
-inline constexpr EngineFeed kEngine2Feed{kRightFeed,   kLeftFeed,          kTankRightMain, kTankRightAux,
-                                         kTankLeftMain, kTankLeftAux,      20000.0,        &Fuel::engine2_tank,
+inline constexpr EngineFeed kEngine2Feed{kRightFeed,          kLeftFeed,    kTankRightMain, kTankRightAux,
+                                         kTankLeftMain,       kTankLeftAux, 20000.0,        &Fuel::engine2_tank,
                                          &Fuel::engine1_tank, 0x103D4};
 
 // The tank the engine must burn from: crossfeed from the other side when its own side

@@ -28,12 +28,8 @@ struct Shown {
 Shown shown;
 
 // The dial's scale, 0 to 500.
-constexpr std::array<NONLINEARITY, 6> kDial = {{{{27, 99}, 0},
-                                                {{0, 53}, 100},
-                                                {{28, 7}, 200},
-                                                {{80, 8}, 300},
-                                                {{107, 53}, 400},
-                                                {{80, 98}, 500}}};
+constexpr std::array<NONLINEARITY, 6> kDial = {
+    {{{27, 99}, 0}, {{0, 53}, 100}, {{28, 7}, 200}, {{80, 8}, 300}, {{107, 53}, 400}, {{80, 98}, 500}}};
 
 double clamp_to_dial(std::int16_t& value) {
     value = std::clamp<std::int16_t>(value, 0, 500);

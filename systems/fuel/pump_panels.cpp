@@ -158,8 +158,8 @@ void right_update() { update_panel(right_tree, kRightFeed, kEngine2Feed, token<6
 
 }  // namespace
 
-GAUGEHDR gauge_fuel_pumps_lh_k1 =
-    gauge_header("tarvek fuel_pumps_lh_k1", left_tree.element_list(), 70, left_areas.data(), on_pre_update<left_update>);
+GAUGEHDR gauge_fuel_pumps_lh_k1 = gauge_header("tarvek fuel_pumps_lh_k1", left_tree.element_list(), 70,
+                                               left_areas.data(), on_pre_update<left_update>);
 GAUGEHDR gauge_fuel_pumps_rh_k1 = gauge_header("tarvek fuel_pumps_rh_k1", right_tree.element_list(), 70,
                                                right_areas.data(), on_pre_update<right_update>);
 

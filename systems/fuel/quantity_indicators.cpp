@@ -70,8 +70,7 @@ constexpr auto indicator(std::uint32_t day_face, std::uint32_t night_face, const
                          NEEDLE_UPDATE_CALLBACK update) {
     return face(day_face, {0, 0}, 0x3,
                 needle(quantity_needle(13184, 0x3, dial, update),
-                       icon(night_face, {0, 0}, 0x40000007,
-                            needle(quantity_needle(13312, 0x40000007, dial, update)))));
+                       icon(night_face, {0, 0}, 0x40000007, needle(quantity_needle(13312, 0x40000007, dial, update)))));
 }
 
 constinit ElementTree main_left_tree{indicator(13360, 13376, kMainDial, needle_value<main_left, kMainScale>)};

@@ -132,8 +132,8 @@ void crossfeed_update() {
 
 }  // namespace
 
-GAUGEHDR gauge_fuel_valves_lh_k1 =
-    gauge_header("tarvek fuel_valves_lh_k1", left_tree.element_list(), 66, left_areas.data(), on_pre_update<left_update>);
+GAUGEHDR gauge_fuel_valves_lh_k1 = gauge_header("tarvek fuel_valves_lh_k1", left_tree.element_list(), 66,
+                                                left_areas.data(), on_pre_update<left_update>);
 GAUGEHDR gauge_fuel_valves_rh_k1 = gauge_header("tarvek fuel_valves_rh_k1", right_tree.element_list(), 66,
                                                 right_areas.data(), on_pre_update<right_update>);
 GAUGEHDR gauge_fuel_crossfeed_k1 = gauge_header("tarvek fuel_crossfeed_k1", crossfeed_tree.element_list(), 28,

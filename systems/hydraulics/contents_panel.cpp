@@ -31,12 +31,8 @@ enum : std::size_t {
 
 constexpr std::uint8_t kNorm = 0, kOff = 1;
 
-double FSAPI green_contents(ELEMENT_NEEDLE*) {
-    return g_state.hyd.green_level_shown;
-}
-double FSAPI blue_contents(ELEMENT_NEEDLE*) {
-    return g_state.hyd.blue_level_shown;
-}
+double FSAPI green_contents(ELEMENT_NEEDLE*) { return g_state.hyd.green_level_shown; }
+double FSAPI blue_contents(ELEMENT_NEEDLE*) { return g_state.hyd.blue_level_shown; }
 
 // clang-format off
 constexpr std::array<NONLINEARITY, 5> kBlueScale = {{{{189, 126}, 0},

@@ -19,9 +19,7 @@ namespace {
 constexpr std::uint16_t kMinimumContents = 20;
 constexpr std::uint16_t kGreenAvailable = 1750;  // GREEN at or above this takes the load
 
-bool standby_live(const SystemsState& s) {
-    return s.elec.standby_bus_powered == 1;
-}
+bool standby_live(const SystemsState& s) { return s.elec.standby_bus_powered == 1; }
 
 // ---- YELLOW ----
 
@@ -135,9 +133,7 @@ bool yellow_pump_lamp(const SystemsState& s) {
 
 // ---- RED -------------------------------------------------------------------------------
 
-RedPumpHost read_red_pump_host() {
-    return {token<60>(), token<320>(), token<323>(), token<907>(), token<333>()};
-}
+RedPumpHost read_red_pump_host() { return {token<60>(), token<320>(), token<323>(), token<907>(), token<333>()}; }
 
 void spin_red_pump(SystemsState& s) {
     Hyd& h = s.hyd;

@@ -20,15 +20,11 @@ constexpr std::uint16_t kMinimumContents = 20;
 constexpr std::uint16_t kPeak = 2550, kRegulated = 2500;
 constexpr int kClimb = 30, kSettle = 15, kBleed = 15;
 
-bool dc_live(const SystemsState& s) {
-    return s.elec.dc_bus_powered == 1;
-}
+bool dc_live(const SystemsState& s) { return s.elec.dc_bus_powered == 1; }
 
 }  // namespace
 
-EnginePumpHost read_engine_pump_host() {
-    return {token<625>(), token<644>()};
-}
+EnginePumpHost read_engine_pump_host() { return {token<625>(), token<644>()}; }
 
 void move_valves(SystemsState& s) {
     if (!dc_live(s)) return;

@@ -18,9 +18,7 @@ enum : std::size_t { kLhLamp = 1, kRhLamp };
 constexpr std::uint32_t kLamp = 0x40000007;
 constexpr std::uint16_t kLowFlow = 1400;
 
-bool low_flow(std::uint16_t pump_pressure) {
-    return pump_pressure < kLowFlow && g_state.elec.dc_bus_powered == 1;
-}
+bool low_flow(std::uint16_t pump_pressure) { return pump_pressure < kLowFlow && g_state.elec.dc_bus_powered == 1; }
 
 // clang-format off
 constinit ElementTree green_tree{face(1792, {0, 0}, 0x4003,

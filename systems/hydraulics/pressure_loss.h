@@ -26,8 +26,6 @@ PressureLossHost read_pressure_loss_host();
 // hyd.controls_frozen.
 void apply_pressure_loss_effects(SystemsState& s, const PressureLossHost& host);
 
-inline void update_pressure_loss_effects(SystemsState& s) {
-    apply_pressure_loss_effects(s, read_pressure_loss_host());
-}
+inline void update_pressure_loss_effects(SystemsState& s) { apply_pressure_loss_effects(s, read_pressure_loss_host()); }
 
 }  // namespace acpx

@@ -18,9 +18,7 @@ constexpr double kGearUp = 3000, kGearDown = 12000;
 constexpr double kAirbrakesOut = 16000;
 constexpr int kLeakStep = 3;
 
-std::uint16_t contents(int value) {
-    return static_cast<std::uint16_t>(value);
-}
+std::uint16_t contents(int value) { return static_cast<std::uint16_t>(value); }
 
 // Contents while the leak runs, from its own level.
 std::uint16_t leaking_contents(std::uint16_t leak_level, double gear, double airbrake) {
@@ -31,9 +29,7 @@ std::uint16_t leaking_contents(std::uint16_t leak_level, double gear, double air
 
 }  // namespace
 
-ReservoirHost read_reservoir_host() {
-    return {token<333>(), token<907>(), token<326>()};
-}
+ReservoirHost read_reservoir_host() { return {token<333>(), token<907>(), token<326>()}; }
 
 void update_contents_shown(SystemsState& s) {
     Hyd& h = s.hyd;

@@ -18,18 +18,10 @@ namespace {
 
 // Per valve, in panel order: flow indicator closed and open, then (after the four
 // indicators) switch down and up; the guard last.
-constexpr std::size_t flow_closed(std::size_t valve) {
-    return 1 + 2 * valve;
-}
-constexpr std::size_t flow_open(std::size_t valve) {
-    return 2 + 2 * valve;
-}
-constexpr std::size_t switch_down(std::size_t valve) {
-    return 9 + 2 * valve;
-}
-constexpr std::size_t switch_up(std::size_t valve) {
-    return 10 + 2 * valve;
-}
+constexpr std::size_t flow_closed(std::size_t valve) { return 1 + 2 * valve; }
+constexpr std::size_t flow_open(std::size_t valve) { return 2 + 2 * valve; }
+constexpr std::size_t switch_down(std::size_t valve) { return 9 + 2 * valve; }
+constexpr std::size_t switch_up(std::size_t valve) { return 10 + 2 * valve; }
 enum : std::size_t { kGuardLifted = 17, kGuardClosed = 18 };
 
 constexpr std::uint32_t kIndicator = 0x40004003;

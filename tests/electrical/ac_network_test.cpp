@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "module/state.h"
-#include "tests/electrical/case_name.h"
+#include "tests/cases.h"
 
 namespace acpx {
 namespace {

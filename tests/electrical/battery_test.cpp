@@ -7,7 +7,7 @@
 
 #include "module/state.h"
 #include "systems/electrical/dc_network.h"
-#include "tests/electrical/case_name.h"
+#include "tests/cases.h"
 
 namespace acpx {
 namespace {

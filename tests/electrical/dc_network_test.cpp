@@ -8,13 +8,11 @@
 #include <ostream>
 
 #include "module/state.h"
-#include "tests/electrical/case_name.h"
+#include "tests/cases.h"
 
 namespace acpx {
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 class DcNetwork : public ::testing::Test {
 protected:

@@ -10,13 +10,11 @@
 #include <limits>
 #include <vector>
 
-#include "tests/electrical/case_name.h"
+#include "tests/cases.h"
 
 namespace acpx {
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // A host level for a fill in percent.
 constexpr double level(double percent) { return percent * 83886.08; }

@@ -61,7 +61,8 @@ protected:
     std::vector<KeyEvent> keys() {
         std::vector<KeyEvent> fuel;
         for (const KeyEvent& k : host().take_keys()) {
-            const bool selector = (k.event >= 0x101A3 && k.event <= 0x101A8) || (k.event >= 0x103D4 && k.event <= 0x103D9);
+            const bool selector =
+                (k.event >= 0x101A3 && k.event <= 0x101A8) || (k.event >= 0x103D4 && k.event <= 0x103D9);
             if (selector || k.event == 0x103BE || k.event == 0x103BF) fuel.push_back(k);
         }
         return fuel;

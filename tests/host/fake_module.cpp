@@ -17,9 +17,7 @@ constexpr std::uint32_t KEY_WINDOW_TOGGLE = 0x103CA;
 constexpr std::uint32_t KEY_WINDOW_OPEN = 0x103CB;
 constexpr std::uint32_t KEY_WINDOW_CLOSE = 0x103CC;
 
-PANELS* host() {
-    return ImportTable.panels.services;
-}
+PANELS* host() { return ImportTable.panels.services; }
 
 // ---- Sounds: a request log as the real sound player keeps one ----
 
@@ -46,9 +44,7 @@ std::uint32_t FSAPI take_requests(SOUND_REQUEST* out, std::uint32_t capacity) {
     return n;
 }
 
-std::uint32_t FSAPI dropped_requests() {
-    return dropped;
-}
+std::uint32_t FSAPI dropped_requests() { return dropped; }
 
 std::int32_t FSAPI sound_volume(std::uint32_t sound, std::int32_t* volume) {
     static const std::int32_t volumes[SOUND_COUNT] = {-100, 0, 0};
@@ -59,9 +55,7 @@ std::int32_t FSAPI sound_volume(std::uint32_t sound, std::int32_t* volume) {
 
 // ---- Records ----
 
-MODULE_VAR token(std::uint32_t id) {
-    return MODULE_VAR{id, {0}, nullptr};
-}
+MODULE_VAR token(std::uint32_t id) { return MODULE_VAR{id, {0}, nullptr}; }
 
 double read(MODULE_VAR& v) {
     host()->lookup_var(&v);
@@ -190,9 +184,7 @@ double FSAPI twice_token40(ELEMENT_NEEDLE* n) {
     if (g.element_seq == 0) g.element_seq = ++g.seq;
     return n->source.var_value.n * 2;  // the host refreshed the source before the call
 }
-double FSAPI not_a_number(ELEMENT_NEEDLE*) {
-    return std::numeric_limits<double>::quiet_NaN();
-}
+double FSAPI not_a_number(ELEMENT_NEEDLE*) { return std::numeric_limits<double>::quiet_NaN(); }
 
 double FSAPI count_calls(ELEMENT_STRING* s) {
     ++g.string_calls;
@@ -211,21 +203,11 @@ double FSAPI count_calls(ELEMENT_STRING* s) {
     return g.string_calls;
 }
 
-double FSAPI x_one_and_half(ELEMENT_MOVING_IMAGE*) {
-    return 1.5;
-}
-double FSAPI y_minus_two(ELEMENT_MOVING_IMAGE*) {
-    return -2;
-}
-double FSAPI sprite_x(ELEMENT_SPRITE*) {
-    return 1;
-}
-double FSAPI sprite_y(ELEMENT_SPRITE*) {
-    return 2;
-}
-double FSAPI sprite_angle(ELEMENT_SPRITE* s) {
-    return s->source_angle.var_value.n + 0.25;
-}
+double FSAPI x_one_and_half(ELEMENT_MOVING_IMAGE*) { return 1.5; }
+double FSAPI y_minus_two(ELEMENT_MOVING_IMAGE*) { return -2; }
+double FSAPI sprite_x(ELEMENT_SPRITE*) { return 1; }
+double FSAPI sprite_y(ELEMENT_SPRITE*) { return 2; }
+double FSAPI sprite_angle(ELEMENT_SPRITE* s) { return s->source_angle.var_value.n + 0.25; }
 
 ELEMENT_NEEDLE needle_callback{.header = header(ELEMENT_TYPE_NEEDLE, 0), .source = token(40), .update = twice_token40};
 ELEMENT_NEEDLE needle_source{.header = header(ELEMENT_TYPE_NEEDLE, 0), .source = token(41)};
@@ -390,10 +372,8 @@ GAUGEHDR unplaced_gauge{.header_version = GAUGE_HEADER_VERSION,
 
 // ---- Inspection ----
 
-#define FAKE_FIELD(name, type)          \
-    INSPECT_FIELD {                     \
-        "fake." #name, type, 1, &g.name \
-    }
+#define FAKE_FIELD(name, type) \
+    INSPECT_FIELD { "fake." #name, type, 1, &g.name }
 const INSPECT_FIELD fields[] = {
     FAKE_FIELD(switch_pos, INSPECT_U8),
     FAKE_FIELD(switch_updates, INSPECT_U32),

@@ -18,9 +18,7 @@ PanelReadOptions known_gauges() {
     return o;
 }
 
-PanelConfig read(std::string_view text) {
-    return parse_panel_config("panel.cfg", text, known_gauges());
-}
+PanelConfig read(std::string_view text) { return parse_panel_config("panel.cfg", text, known_gauges()); }
 
 TEST(PanelConfig, ReadsWindowsAndGaugesInFileOrder) {
     auto cfg = read(

@@ -5,7 +5,7 @@
 #include <limits>
 #include <ostream>
 
-#include "tests/electrical/case_name.h"
+#include "tests/cases.h"
 #include "tests/testbed.h"
 
 namespace acpx {
@@ -13,7 +13,6 @@ namespace {
 
 using host::KeyEvent;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 constexpr KeyEvent kSpoilersTo7000{0x100FA, 7000}, kAirbrakesExtend{0x10210, 0}, kAirbrakesRetract{0x10211, 0};
 constexpr KeyEvent kNoseWheel{0x10099, 0}, kParkingBrake{0x10306, 0};

@@ -9,13 +9,11 @@
 #include "module/state.h"
 #include "systems/hydraulics/electric_pumps.h"
 #include "systems/hydraulics/engine_pumps.h"
-#include "tests/electrical/case_name.h"
+#include "tests/cases.h"
 
 namespace acpx {
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 class HydraulicsTest : public ::testing::Test {
 protected:

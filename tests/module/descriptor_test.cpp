@@ -9,7 +9,6 @@
 #include "module/module.h"
 #include "tests/module/gauge_table.h"
 
-
 namespace {
 
 std::vector<GAUGEHDR*> gauge_list() {
@@ -133,7 +132,7 @@ TEST(Descriptor, SharedRoutinesOfAnyGaugeActOnTheFirstGaugesRoot) {
         g->kill_routine();
         EXPECT_EQ(Recorder::head, first_root);
         EXPECT_EQ(Recorder::calls, (std::vector<std::string>{"query", "install 0x1234", "initialize", "update",
-                                                              "generate 7", "plot", "kill"}))
+                                                             "generate 7", "plot", "kill"}))
             << g->name;
     }
     ImportTable.panels.services = saved;

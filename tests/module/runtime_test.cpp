@@ -100,8 +100,12 @@ struct BitCase {
 
 TEST_F(Runtime, TokenBitTestTakesTheValueAsAnInteger) {
     const BitCase cases[] = {
-        {5.0, 0x4, 1},  {5.0, 0x2, 0},     {5.9, 0x1, 1},  {0.0, 0xFFFFFFFF, 0},
-        {-1.0, 0x80000000, 1}, {std::numeric_limits<double>::quiet_NaN(), 0xFFFFFFFF, 0},
+        {5.0, 0x4, 1},
+        {5.0, 0x2, 0},
+        {5.9, 0x1, 1},
+        {0.0, 0xFFFFFFFF, 0},
+        {-1.0, 0x80000000, 1},
+        {std::numeric_limits<double>::quiet_NaN(), 0xFFFFFFFF, 0},
         {std::numeric_limits<double>::infinity(), 0x80000000, 0},
     };
     for (const auto& c : cases) {

@@ -1,8 +1,9 @@
 // The sound player over the silent backend: loading from the module's resources and from
 // files, the volume rules, the set's lifecycle and the request log.
 
-#include <gtest/gtest.h>
+#include "sound/player.h"
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -11,7 +12,6 @@
 
 #include "module/state.h"
 #include "sound/backend_silent.h"
-#include "sound/player.h"
 #include "tests/sound/wave_bytes.h"
 
 #ifndef ACPX_EMBEDDED_WAVE_COUNT
@@ -32,9 +32,22 @@ struct StoredFormat {
 
 // The formats the sound set is stored in, in set order.
 constexpr std::array<StoredFormat, kSoundCount> kStoredFormats = {{
-    {1, 22050, 16}, {1, 22050, 16}, {1, 22050, 16}, {1, 22050, 16}, {1, 22050, 16}, {1, 22050, 16},
-    {1, 22050, 8},  {1, 22050, 16}, {1, 22050, 16}, {1, 44100, 16}, {1, 11025, 8},  {1, 11025, 8},
-    {1, 11025, 8},  {2, 44100, 16}, {2, 44100, 16}, {2, 44100, 16},
+    {1, 22050, 16},
+    {1, 22050, 16},
+    {1, 22050, 16},
+    {1, 22050, 16},
+    {1, 22050, 16},
+    {1, 22050, 16},
+    {1, 22050, 8},
+    {1, 22050, 16},
+    {1, 22050, 16},
+    {1, 44100, 16},
+    {1, 11025, 8},
+    {1, 11025, 8},
+    {1, 11025, 8},
+    {2, 44100, 16},
+    {2, 44100, 16},
+    {2, 44100, 16},
 }};
 
 constexpr auto kAllSounds = [] {
@@ -131,7 +144,8 @@ TEST_F(SoundPlayer, UnusableWaveFilesLoadAsNull) {
         {"NOTWAVE", Bytes(64, 'x')},
         {"NODATA", test::riff({{"fmt ", test::pcm_format(1, 22050, 16)}})},
         {"TINYDATA", test::riff({{"fmt ", test::pcm_format(1, 22050, 16)}, {"data", Bytes(2)}})},
-        {"FLOAT", [] {
+        {"FLOAT",
+         [] {
              Bytes fmt = test::pcm_format(1, 22050, 32);
              fmt[0] = 3;
              return test::riff({{"fmt ", fmt}, {"data", Bytes(40)}});
@@ -198,8 +212,9 @@ TEST_F(SoundPlayer, VolumeIsClampedToTheBufferRange) {
     SoundHandle sound = load_sound("TESTTONE");
     ASSERT_NE(sound, nullptr);
     const std::pair<std::int32_t, std::int32_t> cases[] = {
-        {-2000, -2000}, {0, 0},           {1, 0},          {700, 0},       {INT32_MAX, 0},
-        {-10000, -10000}, {-10001, -10000}, {-32768, -10000}, {INT32_MIN, -10000},
+        {-2000, -2000},   {0, 0},           {1, 0},
+        {700, 0},         {INT32_MAX, 0},   {-10000, -10000},
+        {-10001, -10000}, {-32768, -10000}, {INT32_MIN, -10000},
     };
     for (const auto& [asked, applied] : cases) {
         EXPECT_EQ(set_sound_volume(sound, asked), 1);
@@ -338,7 +353,7 @@ TEST_F(SoundPlayer, RequestsReachOnlyALoadedSet) {
     play_sound(sound_handle(SoundId::aircond_stop), 0);
     const auto requests = take_all_requests();
     const std::vector<std::pair<SOUND_REQUEST_KIND, std::uint32_t>> expected = {
-        {SOUND_REQUEST_PLAY, 0}, {SOUND_REQUEST_LOOP, 4}, {SOUND_REQUEST_LOOP, 4},
+        {SOUND_REQUEST_PLAY, 0}, {SOUND_REQUEST_LOOP, 4},  {SOUND_REQUEST_LOOP, 4},
         {SOUND_REQUEST_STOP, 4}, {SOUND_REQUEST_PLAY, 15},
     };
     ASSERT_EQ(requests.size(), expected.size());

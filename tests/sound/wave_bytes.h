@@ -73,8 +73,7 @@ inline Bytes counting_bytes(std::size_t n, std::uint8_t first = 1) {
 
 // A playable wave file: the format chunk and `samples` frames of counting bytes.
 inline Bytes wave_file(std::uint16_t channels, std::uint32_t rate, std::uint16_t bits, std::size_t frames) {
-    return riff({{"fmt ", pcm_format(channels, rate, bits)},
-                 {"data", counting_bytes(frames * channels * (bits / 8))}});
+    return riff({{"fmt ", pcm_format(channels, rate, bits)}, {"data", counting_bytes(frames * channels * (bits / 8))}});
 }
 
 }  // namespace acpx::test

@@ -1,11 +1,12 @@
 // The wave reader against small byte images: valid files, the pad byte after odd chunks,
 // and every way a size field can lie.
 
+#include "sound/wave.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "sound/wave.h"
 #include "tests/sound/wave_bytes.h"
 
 namespace acpx {
@@ -74,7 +75,13 @@ std::vector<ParseCase> parse_cases() {
         {"riff_size_ends_walk_before_data", riff({fmt, data}, 4 + 24), 0},
         {"riff_size_cuts_data_body", riff({fmt, data}, 4 + 24 + 8 + 3), 0},
         {"riff_size_beyond_image_ends_at_image", riff({fmt, data}, 0xFFFFFFFFu), 1, 44, 6, 16},
-        {"not_riff", [&] { Bytes b = riff({fmt, data}); b[0] = 'X'; return b; }(), 0},
+        {"not_riff",
+         [&] {
+             Bytes b = riff({fmt, data});
+             b[0] = 'X';
+             return b;
+         }(),
+         0},
         {"not_wave", riff({fmt, data}, std::nullopt, "AVI "), 0},
         {"image_of_11_bytes", eleven, 0},
         {"empty_image", {}, 0},

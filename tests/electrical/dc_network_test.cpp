@@ -13,7 +13,6 @@
 namespace acpx {
 namespace {
 
-
 class DcNetwork : public ::testing::Test {
 protected:
     DcNetwork() {

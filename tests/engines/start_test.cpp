@@ -13,7 +13,6 @@
 namespace acpx {
 namespace {
 
-
 class EngineStart : public ::testing::Test {
 protected:
     EngineStart() { g_state = SystemsState{}; }
@@ -101,39 +100,17 @@ TEST_P(StartCycle, OneUpdate) {
 }
 
 void nothing(SystemsState&, StartHostReadings&) {}
-void master_off(SystemsState& s, StartHostReadings&) {
-    s.eng.start_master = 0;
-}
-void dc_dead(SystemsState& s, StartHostReadings&) {
-    s.elec.dc_bus_powered = 0;
-}
-void no_voltage(SystemsState& s, StartHostReadings&) {
-    s.eng.start_voltage = 0;
-}
-void voltage_111(SystemsState& s, StartHostReadings&) {
-    s.eng.start_voltage = 111;
-}
-void no_request(SystemsState& s, StartHostReadings&) {
-    s.eng.start_request1 = 0;
-}
-void no_fuel(SystemsState& s, StartHostReadings&) {
-    s.fuel.engine1_tank = 0;
-}
-void n2_40(SystemsState&, StartHostReadings& h) {
-    h.n2[0] = 40;
-}
-void n2_above_40(SystemsState&, StartHostReadings& h) {
-    h.n2[0] = 40.01;
-}
-void other_engine_running(SystemsState&, StartHostReadings& h) {
-    h.n2[1] = 95;
-}
-void n2_nan(SystemsState&, StartHostReadings& h) {
-    h.n2[0] = kNaN;
-}
-void n2_inf(SystemsState&, StartHostReadings& h) {
-    h.n2[0] = kInf;
-}
+void master_off(SystemsState& s, StartHostReadings&) { s.eng.start_master = 0; }
+void dc_dead(SystemsState& s, StartHostReadings&) { s.elec.dc_bus_powered = 0; }
+void no_voltage(SystemsState& s, StartHostReadings&) { s.eng.start_voltage = 0; }
+void voltage_111(SystemsState& s, StartHostReadings&) { s.eng.start_voltage = 111; }
+void no_request(SystemsState& s, StartHostReadings&) { s.eng.start_request1 = 0; }
+void no_fuel(SystemsState& s, StartHostReadings&) { s.fuel.engine1_tank = 0; }
+void n2_40(SystemsState&, StartHostReadings& h) { h.n2[0] = 40; }
+void n2_above_40(SystemsState&, StartHostReadings& h) { h.n2[0] = 40.01; }
+void other_engine_running(SystemsState&, StartHostReadings& h) { h.n2[1] = 95; }
+void n2_nan(SystemsState&, StartHostReadings& h) { h.n2[0] = kNaN; }
+void n2_inf(SystemsState&, StartHostReadings& h) { h.n2[0] = kInf; }
 void running_one_tick_left(SystemsState& s, StartHostReadings& h) {
     s.eng.start_timer_armed1 = 1;
     s.eng.starter_running1 = 1;

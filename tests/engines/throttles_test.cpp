@@ -13,7 +13,6 @@
 namespace acpx {
 namespace {
 
-
 // ---- The lever --------------------------------------------------------------------
 
 struct LeverCase {
@@ -38,9 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LeverFromThrottle,
                                            LeverCase{"AboveFull", 1.01, 0}, LeverCase{"FarAboveFull", 1e300, 0},
                                            LeverCase{"PlusInfinity", kInf, 0}, LeverCase{"MinusInfinity", -kInf, 100}));
 
-TEST(LeverFromThrottleNaN, StaysOnTheQuadrant) {
-    EXPECT_LE(lever_from_throttle(kNaN), 100u);
-}
+TEST(LeverFromThrottleNaN, StaysOnTheQuadrant) { EXPECT_LE(lever_from_throttle(kNaN), 100u); }
 
 // ---- One quadrant update --------------------------------------------------------------
 
@@ -160,9 +157,7 @@ struct DigitsCase {
 
 class Digits : public ::testing::TestWithParam<DigitsCase> {};
 
-TEST_P(Digits, ShowTheThrottleInPercent) {
-    EXPECT_EQ(throttle_digits(GetParam().throttle), GetParam().digits);
-}
+TEST_P(Digits, ShowTheThrottleInPercent) { EXPECT_EQ(throttle_digits(GetParam().throttle), GetParam().digits); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Digits,

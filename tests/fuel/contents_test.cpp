@@ -15,7 +15,6 @@
 namespace acpx {
 namespace {
 
-
 // A host level for a fill in percent.
 constexpr double level(double percent) { return percent * 83886.08; }
 
@@ -162,7 +161,7 @@ TEST(FuelUsed, TheTotalDependsOnTheFrameRate) {
     };
     const double sample = fuel_used_sample_kg(3000);
     EXPECT_NEAR(minute(18), 180 * sample, 1.5 * sample);  // one sample every 6 frames, a third of a second
-    EXPECT_NEAR(minute(60), 218 * sample, 8 * sample);  // one every 16 or 17 frames
+    EXPECT_NEAR(minute(60), 218 * sample, 8 * sample);    // one every 16 or 17 frames
 }
 
 struct DrumCase {

@@ -14,7 +14,6 @@
 namespace acpx {
 namespace {
 
-
 // ---- Feed selection --------------------------------------------------------------
 
 struct FeedCase {

@@ -13,7 +13,6 @@ namespace {
 
 using host::KeyEvent;
 
-
 constexpr KeyEvent kSpoilersTo7000{0x100FA, 7000}, kAirbrakesExtend{0x10210, 0}, kAirbrakesRetract{0x10211, 0};
 constexpr KeyEvent kNoseWheel{0x10099, 0}, kParkingBrake{0x10306, 0};
 constexpr KeyEvent kAilerons{0x1004C, 0}, kRudder{0x100A0, 0}, kElevator{0x1009E, 0};
@@ -58,9 +57,7 @@ constexpr PressureLossHost flying(double airbrake, double airspeed) {
     return {.airbrake = airbrake, .airspeed = airspeed, .on_ground = 0.0};
 }
 // Rolling on the ground with the parking brake off.
-constexpr PressureLossHost rolling(double airspeed) {
-    return {.airspeed = airspeed, .on_ground = 1.0};
-}
+constexpr PressureLossHost rolling(double airspeed) { return {.airspeed = airspeed, .on_ground = 1.0}; }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(

@@ -14,7 +14,6 @@
 namespace acpx {
 namespace {
 
-
 class HydraulicsTest : public ::testing::Test {
 protected:
     HydraulicsTest() { g_state = SystemsState{}; }

@@ -13,7 +13,6 @@
 namespace acpx {
 namespace {
 
-
 struct GearCase {
     const char* name;
     double gear;

@@ -153,14 +153,17 @@ void update_ground_power(SystemsState& s, const DcHostReadings& host) {
     e.ext_power_on = flag(e.master_switch == 1 && e.ground_power_connected == 1);
 }
 
+// Shared with the ground power unit shown beside the aircraft. Registered once: the host
+// answers every registration of a name with the same identifier.
+namespace {
+constinit NamedVariable ground_power_unit{"airport_extpwr_connected"};
+}  // namespace
+
 void ground_power_handshake(const SystemsState& s, const DcHostReadings& host) {
     if (!at_ground_level(host)) return;
-    // Registered afresh at each handshake, as the host expects; it answers with the same
-    // identifier every time.
-    NamedVariable unit{"airport_extpwr_connected"};
-    const double shown = unit.get();
-    if (s.elec.ground_power_connected == 1 && shown == 0.0) unit.set(1.0);
-    if (s.elec.ground_power_connected == 0 && shown > 0.0) unit.set(0.0);
+    const double shown = ground_power_unit.get();
+    if (s.elec.ground_power_connected == 1 && shown == 0.0) ground_power_unit.set(1.0);
+    if (s.elec.ground_power_connected == 0 && shown > 0.0) ground_power_unit.set(0.0);
 }
 
 void update_dc_supplies(SystemsState& s, const DcHostReadings& host) {

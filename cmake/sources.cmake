@@ -8,3 +8,8 @@ foreach(dir sound module panels systems/electrical systems/fuel systems/hydrauli
     include(${CMAKE_SOURCE_DIR}/${dir}/sources.cmake)
   endif()
 endforeach()
+
+# On Windows the module's resources are its compiled resource script (resources/).
+if(TARGET acpx_module_resources)
+  list(APPEND ACPX_RESOURCE_OBJECTS $<TARGET_OBJECTS:acpx_module_resources>)
+endif()

@@ -4,8 +4,14 @@ list(APPEND ACPX_MODULE_SOURCES
   sound/player.cpp
 )
 
-# The Windows build adds the DirectSound backend and the Win32 resource and file-mapping
-# layer (backend.h, platform.h), with the wave files as RT_RCDATA resources.
-if(NOT WIN32)
+# The platform under the player (backend.h, platform.h): on Windows DirectSound, the
+# module's RT_RCDATA resources (resources/acpanelx.rc) and file mapping; elsewhere the
+# silent backend, the embedded table and mmap.
+if(WIN32)
+  list(APPEND ACPX_MODULE_SOURCES
+    sound/backend_dsound.cpp
+    sound/platform_win32.cpp
+  )
+else()
   include(${CMAKE_CURRENT_LIST_DIR}/embedded_waves.cmake)
 endif()

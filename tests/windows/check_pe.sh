@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# What a Windows file is, read with objdump:
+#   check_pe.sh OBJDUMP FILE dll|exe "EXPORTS" "ALLOWED_DLLS" [NAME=WAVE_FILE...]
+# A 32-bit i386 PE file of that kind; a DLL names itself after its file and exports exactly
+# EXPORTS; every DLL it imports from is one of ALLOWED_DLLS (case-blind); and when waves
+# are given, its RT_RCDATA resources are exactly those names, each of its wave file's size.
+set -euo pipefail
+objdump=$1 file=$2 kind=$3 exports=$4 allowed=$5
+shift 5
+dump=$(mktemp)
+trap 'rm -f "$dump"' EXIT
+"$objdump" -p "$file" >"$dump"
+status=0
+fail() { echo "$(basename "$file"): $*"; status=1; }
+sorted() { tr ' ' '\n' | sed '/^$/d' | sort; }
+
+grep -q 'file format pei-i386' "$dump" || fail "not a 32-bit i386 PE file"
+grep -q 'Magic.*(PE32)' "$dump" || fail "not PE32"
+characteristics=$(awk '/^Characteristics/ {print $2; exit}' "$dump")
+if [ "$kind" = dll ]; then
+  (( characteristics & 0x2000 )) || fail "not a DLL (characteristics $characteristics)"
+  name=$(awk '/^Name[ \t]/ {print $3; exit}' "$dump")
+  [ "$name" = "$(basename "$file")" ] || fail "export directory names it \"$name\""
+  have=$(awk '/^\[Ordinal\/Name Pointer\] Table/ {on=1; next} on && /^\t\[/ {print $NF} on && /^$/ {on=0}' "$dump" | sort)
+  want=$(echo "$exports" | sorted)
+  [ "$have" = "$want" ] || fail "exports \"$(echo $have)\", expected \"$(echo $want)\""
+else
+  (( characteristics & 0x2000 )) && fail "a DLL, expected an executable"
+fi
+
+imports=$(awk '/DLL Name:/ {print $3}' "$dump" | sort -u)
+for dll in $imports; do
+  echo " $allowed " | grep -qi " $dll " || fail "imports from $dll"
+done
+
+if [ $# -gt 0 ]; then
+  # The resource tree: types at depth 1, names at depth 2, then language and leaf.
+  found=$(awk '
+    /^[0-9a-f]+   Entry: ID: / { type = $4; sub(/,$/, "", type); next }
+    /^[0-9a-f]+     Entry: name: / { name = $0; sub(/.*\]: /, "", name); sub(/, Value:.*/, "", name); next }
+    /Leaf: Addr:/ && type == "0x00000a" { for (i = 1; i < NF; i++) if ($i == "Size:") size = $(i + 1); sub(/,$/, "", size); print name, size }
+  ' "$dump" | while read -r name size; do echo "$name=$((size))"; done | sort)
+  want=$(for entry in "$@"; do
+    wave=${entry#*=}
+    echo "${entry%%=*}=$(stat -c %s "$wave")"
+  done | sort)
+  [ "$found" = "$want" ] || fail "RCDATA resources:
+$found
+expected:
+$want"
+fi
+exit $status

@@ -6,7 +6,7 @@
 set -u
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-"$@" >"$dir/out" 2>"$dir/err" </dev/null
+"$@" >"$dir/out" 2>"$dir/err"
 status=$?
 cat "$dir/out"
 cat "$dir/err" >&2

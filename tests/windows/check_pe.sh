@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What a Windows file is, read with objdump:
 #   check_pe.sh OBJDUMP FILE dll|exe "EXPORTS" "ALLOWED_DLLS" [NAME=WAVE_FILE...]
-# A 32-bit i386 PE file of that kind; a DLL names itself after its file and exports exactly
+# A 32-bit i386 PE file of that kind; a DLL's export directory names it after its file
+# without the extension (the module "acpanelx" in acpanelx.gau) and it exports exactly
 # EXPORTS; every DLL it imports from is one of ALLOWED_DLLS (case-blind); and when waves
 # are given, its RT_RCDATA resources are exactly those names, each of its wave file's size.
 set -euo pipefail
@@ -20,7 +21,8 @@ characteristics=$(awk '/^Characteristics/ {print $2; exit}' "$dump")
 if [ "$kind" = dll ]; then
   (( characteristics & 0x2000 )) || fail "not a DLL (characteristics $characteristics)"
   name=$(awk '/^Name[ \t]/ {print $3; exit}' "$dump")
-  [ "$name" = "$(basename "$file")" ] || fail "export directory names it \"$name\""
+  base=$(basename "$file")
+  [ "$name" = "${base%.*}" ] || fail "export directory names it \"$name\""
   have=$(awk '/^\[Ordinal\/Name Pointer\] Table/ {on=1; next} on && /^\t\[/ {print $NF} on && /^$/ {on=0}' "$dump" | sort)
   want=$(echo "$exports" | sorted)
   [ "$have" = "$want" ] || fail "exports \"$(echo $have)\", expected \"$(echo $want)\""

@@ -64,3 +64,12 @@ private:
 };
 
 }  // namespace acpx::testing
+
+namespace acpx {
+
+// The two sounds a panel's switches make: the click of a switch that moves, and the snap
+// of a guard closing over a switch that is on.
+inline const host::SoundChange kClick{host::SoundChangeKind::play, "CLICK"};
+inline const host::SoundChange kGuard{host::SoundChangeKind::play, "CACHEMETAL"};
+
+}  // namespace acpx

@@ -13,9 +13,6 @@ using host::KeyEvent;
 using host::SoundChange;
 using host::SoundChangeKind;
 
-const SoundChange kClick{SoundChangeKind::play, "CLICK"};
-const SoundChange kGuard{SoundChangeKind::play, "CACHEMETAL"};
-
 class ElectricalPanel : public testing::TestBed {
 protected:
     ElectricalPanel() {

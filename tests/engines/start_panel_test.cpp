@@ -15,8 +15,6 @@ using host::KeyEvent;
 using host::SoundChange;
 using host::SoundChangeKind;
 
-const SoundChange kClick{SoundChangeKind::play, "CLICK"};
-const SoundChange kGuard{SoundChangeKind::play, "CACHEMETAL"};
 const KeyEvent kStarter1{0x102FC, 0};
 const KeyEvent kStarter2{0x102FD, 0};
 

@@ -21,8 +21,6 @@ using host::KeyEvent;
 using host::SoundChange;
 using host::SoundChangeKind;
 
-const SoundChange kClick{SoundChangeKind::play, "CLICK"};
-
 // Host tank selector events: engine 1 0x101A3 + tank, engine 2 0x103D4 + tank.
 constexpr KeyEvent kEngine1Off{0x101A3, 0}, kEngine1LeftMain{0x101A5, 0}, kEngine1LeftAux{0x101A7, 0};
 constexpr KeyEvent kEngine1RightMain{0x101A6, 0};

@@ -13,9 +13,6 @@ namespace {
 using host::SoundChange;
 using host::SoundChangeKind;
 
-const SoundChange kClick{SoundChangeKind::play, "CLICK"};
-const SoundChange kGuard{SoundChangeKind::play, "CACHEMETAL"};
-
 // Element indices, pre-order with the face at 0.
 namespace valves {
 constexpr std::size_t kGreenLhFlowClosed = 1, kGreenLhFlowOpen = 2, kGreenRhFlowOpen = 4;

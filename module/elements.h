@@ -200,6 +200,9 @@ constexpr auto slider(const SliderSpec& s, C... children) {
 
 // ---- The tree of one gauge -------------------------------------------------------
 
+// An index that names no element: given to show_only, it hides the whole group.
+constexpr std::size_t kNoElement = ~std::size_t{0};
+
 template <class Root>
 class ElementTree {
 public:

@@ -26,10 +26,9 @@ constexpr std::uint32_t kLeverHidden = 0x40000003;
 constexpr std::uint32_t kContactor = 0x40004003;  // hidden at start
 
 // Index of the image for a switch position, or none for a position the switch lacks.
-constexpr std::size_t kNoImage = ~std::size_t{0};
 template <std::size_t N>
 constexpr std::size_t image_of(std::uint8_t position, const std::array<std::size_t, N>& images) {
-    return position < N ? images[position] : kNoImage;
+    return position < N ? images[position] : kNoElement;
 }
 
 // ---- tarvek elec_mas_sw_k1: "OFF" / "DC.GND POWER" / "PLANE BATT" -------------------

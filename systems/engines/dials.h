@@ -2,7 +2,7 @@
 // value by a fixed step per update (slew), runs down to its stop or freezes when the
 // instrument's supply is lost, and the needle callback keeps it on the dial, storing the
 // clamped value back. Each dial carries a night face and night needles over the day ones,
-// shown while the night lighting is on.
+// shown while the night lighting is on (show_night_images, module/lighting.h).
 #pragma once
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 
 #include "module/elements.h"
 #include "module/gauges.h"
+#include "module/lighting.h"
 #include "module/state.h"
 
 namespace acpx {
@@ -89,13 +90,5 @@ constexpr NeedleSpec dial_needle_spec(const NeedleGeometry& g, std::uint32_t bit
 // Image flags of the instrument faces and needles.
 constexpr std::uint32_t kDialDay = 0x3;
 constexpr std::uint32_t kDialNight = 0x40000007;  // hidden; drawn with the night lighting options
-
-// The night step that ends every instrument's update: night images over the day ones while
-// the night lighting is on, hidden otherwise.
-template <class Tree>
-void show_night_images(Tree& tree, std::initializer_list<std::size_t> night_images) {
-    const bool night = g_state.panel.night_lighting == 1;
-    for (std::size_t i : night_images) tree.show(i, night);
-}
 
 }  // namespace acpx

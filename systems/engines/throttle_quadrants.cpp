@@ -11,6 +11,7 @@
 #include "module/elements.h"
 #include "module/gauge.h"
 #include "module/host.h"
+#include "module/lighting.h"
 #include "module/mouse.h"
 #include "systems/engines/throttles.h"
 
@@ -186,16 +187,15 @@ void left_update() {
     const std::size_t selector_day = selector == 1   ? kSelectorEngine1Day
                                      : selector == 2 ? kSelectorEngine2Day
                                                      : kSelectorOffDay;
-    constexpr std::size_t night_of_day = kSelectorEngine1Night - kSelectorEngine1Day;
-    for (std::size_t day : {kSelectorEngine1Day, kSelectorOffDay, kSelectorEngine2Day}) {
-        left_tree.show(day, !night && day == selector_day);
-        left_tree.show(day + night_of_day, night && day == selector_day);
-    }
+    show_position_lit(left_tree, selector_day, night,
+                      {{kSelectorEngine1Day, kSelectorEngine1Night},
+                       {kSelectorOffDay, kSelectorOffNight},
+                       {kSelectorEngine2Day, kSelectorEngine2Night}});
+    // The master shows no picture at all in a position other than up or down.
     const std::uint8_t master = s.eng.start_master;
-    left_tree.show(kMasterUpDay, !night && master == 1);
-    left_tree.show(kMasterUpNight, night && master == 1);
-    left_tree.show(kMasterDownDay, !night && master == 0);
-    left_tree.show(kMasterDownNight, night && master == 0);
+    const std::size_t master_day = master == 1 ? kMasterUpDay : master == 0 ? kMasterDownDay : kNoElement;
+    show_position_lit(left_tree, master_day, night,
+                      {{kMasterUpDay, kMasterUpNight}, {kMasterDownDay, kMasterDownNight}});
 }
 
 void right_update() {

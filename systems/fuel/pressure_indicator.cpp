@@ -12,6 +12,7 @@
 #include "module/elements.h"
 #include "module/gauge.h"
 #include "module/host.h"
+#include "module/lighting.h"
 #include "module/mouse.h"
 #include "systems/fuel/feed.h"
 
@@ -68,8 +69,7 @@ void update() {
     SystemsState& s = g_state;
     update_feed_pressures(s.fuel, token<625>(), token<644>());
     if (s.elec.ac_gauges_powered == 1) shown = {s.fuel.pressure_left, s.fuel.pressure_right};
-    const bool night = s.panel.night_lighting == 1;
-    for (std::size_t i : {kNightFace, kLeftNeedleNight, kRightNeedleNight}) tree.show(i, night);
+    show_night_images(tree, {kNightFace, kLeftNeedleNight, kRightNeedleNight});
 }
 
 }  // namespace

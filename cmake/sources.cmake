@@ -1,12 +1,14 @@
-# The module's sources, by directory. Each directory with a sources.cmake appends its own.
+# The module's sources, by directory: every directory of the module with a sources.cmake
+# (at the top or one level down, as systems/electrical/) appends its own.
 set(ACPX_MODULE_SOURCES
     module/state.cpp
 )
 set(ACPX_RESOURCE_OBJECTS)
-foreach(dir sound module panels systems/electrical systems/fuel systems/hydraulics systems/engines)
-  if(EXISTS ${CMAKE_SOURCE_DIR}/${dir}/sources.cmake)
-    include(${CMAKE_SOURCE_DIR}/${dir}/sources.cmake)
-  endif()
+file(GLOB acpx_source_lists CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/*/sources.cmake ${CMAKE_SOURCE_DIR}/*/*/sources.cmake)
+list(REMOVE_ITEM acpx_source_lists ${CMAKE_CURRENT_LIST_FILE})
+list(SORT acpx_source_lists)
+foreach(list_file IN LISTS acpx_source_lists)
+  include(${list_file})
 endforeach()
 
 # On Windows the module's resources are its compiled resource script (resources/).

@@ -7,7 +7,7 @@
 
 namespace acpx {
 
-#define ACPX_DIAG_FIELDS(F) F(std::uint8_t, show_electrical, 0) /* 0 the general set, 1 the battery model */
+#define ACPX_DIAG_FIELDS(F, P, Q) F(std::uint8_t, show_electrical, 0) /* 0 the general set, 1 the battery model */
 
 ACPX_RECORD(Diag, ACPX_DIAG_FIELDS)
 

@@ -1,13 +1,18 @@
-// Element trees declared as nested calls that read like a gauge's element table:
+// Element trees declared like a gauge's element table. Each call builds the host record
+// of one element; a tree links the records (child lists, parents) and numbers them in
+// depth-first pre-order, the root being 0, which is how gauges and scripts address them.
 //
-//   constinit ElementTree tree{face(528, {0, 0}, 0x4001,
-//                         icon(1056, {40, 58}, 0x3),
-//                         icon(1072, {55, 58}, 0x40000003))};
+//   enum Lever : std::size_t { kSyst1 = 1, kSyst2 };
+//   constinit ElementTree tree{chain(face(528, {0, 0}, img::face),
+//                                    icon(kSyst1, 1056, {40, 58}, img::day),
+//                                    icon(kSyst2, 1072, {55, 58}, hidden(img::day)))};
 //
-// Each call builds the host record of one element and owns its children; the tree links
-// the records (child lists, parents) and numbers them in depth-first pre-order, the root
-// being 0, which is how gauges and scripts address them. Declared `constinit`, a tree is
-// laid out and linked by the compiler; nothing runs or is allocated at load or later.
+// `chain` makes each element the child of the one before it; an element's own trailing
+// arguments are its children, siblings of one another. An element the code touches is
+// named by an enumerator whose value is its place in the walk: a name out of place stops
+// the compiler (element_name_out_of_place), and a tree with names takes only its own
+// names. Declared `constinit`, a tree is laid out and linked by the compiler; nothing runs
+// or is allocated at load or later.
 #pragma once
 
 #include <array>
@@ -15,21 +20,59 @@
 #include <cstdint>
 #include <initializer_list>
 #include <tuple>
+#include <type_traits>
 
+#include "module/checks.h"
 #include "module/gauges.h"
 
 namespace acpx {
 
-template <class Record, class... Children>
+// ---- Names ------------------------------------------------------------------------
+
+struct Unnamed {};
+constexpr std::size_t kUnnamed = ~std::size_t{0};
+
+// Reached only for a name out of place; not constexpr, so that a constinit tree with a
+// misplaced name does not compile.
+void element_name_out_of_place(std::size_t name, std::size_t index);
+
+// The one name type of a subtree: Unnamed when nothing in it is named.
+template <class... N>
+struct common_names {
+    using type = Unnamed;
+};
+template <class A, class... R>
+struct common_names<A, R...> {
+    using rest = typename common_names<R...>::type;
+    static_assert(std::is_same_v<A, Unnamed> || std::is_same_v<rest, Unnamed> || std::is_same_v<A, rest>,
+                  "the elements of one tree are named by one enumeration");
+    using type = std::conditional_t<std::is_same_v<A, Unnamed>, rest, A>;
+};
+
+template <class N>
+concept ElementName = std::is_enum_v<N>;
+
+// ---- Elements -----------------------------------------------------------------------
+
+template <class Record, class Names, class... Children>
 struct Element {
+    using tree_names = typename common_names<Names, typename Children::tree_names...>::type;
+    static constexpr std::size_t count = 1 + (std::size_t{0} + ... + Children::count);
+
     Record record;
     std::tuple<Children...> children;
+    std::size_t name = kUnnamed;
     ELEMENT_HEADER* child_list[sizeof...(Children) + 1] = {};
 
-    static constexpr std::size_t count = 1 + (std::size_t{0} + ... + Children::count);
+    // The same element with `child` after its other children.
+    template <class C>
+    constexpr Element<Record, Names, Children..., C> adopt(const C& child) const {
+        return {record, std::tuple_cat(children, std::tuple<C>{child}), name};
+    }
 
     // Links this element's subtree and appends it to `order` in pre-order.
     constexpr void link(ELEMENT_HEADER** order, std::size_t& next) {
+        if (name != kUnnamed && name != next) element_name_out_of_place(name, next);
         order[next++] = &record.header;
         std::size_t i = 0;
         std::apply(
@@ -44,6 +87,27 @@ struct Element {
     }
 };
 
+template <class Record, class... C>
+constexpr Element<Record, Unnamed, C...> element(const Record& record, C... children) {
+    return {record, {children...}};
+}
+
+// The element `e` under the name `n`.
+template <ElementName N, class Record, class... C>
+constexpr Element<Record, N, C...> named(N n, const Element<Record, Unnamed, C...>& e) {
+    return {e.record, e.children, static_cast<std::size_t>(n)};
+}
+
+// Each element the child of the one before: chain(a, b, c) is a holding b holding c.
+template <class A>
+constexpr A chain(const A& a) {
+    return a;
+}
+template <class A, class B, class... Rest>
+constexpr auto chain(const A& a, const B& b, const Rest&... rest) {
+    return a.adopt(chain(b, rest...));
+}
+
 constexpr ELEMENT_HEADER element_header(ELEMENT_KIND type, std::uint32_t bitmap, PIXPOINT position, std::uint32_t flags,
                                         PIXPOINT offset = {0, 0}) {
     return ELEMENT_HEADER{type, bitmap, position, offset, nullptr, flags, nullptr, nullptr, nullptr, nullptr};
@@ -52,17 +116,29 @@ constexpr ELEMENT_HEADER element_header(ELEMENT_KIND type, std::uint32_t bitmap,
 constexpr MODULE_VAR source(std::uint32_t token) { return MODULE_VAR{token, {0.0}, nullptr}; }
 
 // ---- Element kinds --------------------------------------------------------------
+//
+// Each kind is built from its table row, with or without a leading name:
+//   icon(1056, {40, 58}, img::day)            icon(kSyst1, 1056, {40, 58}, img::day)
+// Kinds with many fields take a spec written with designated initializers.
 
 template <class... C>
 constexpr auto face(std::uint32_t bitmap, PIXPOINT position, std::uint32_t flags, C... children) {
-    return Element<ELEMENT_STATIC_IMAGE, C...>{{element_header(ELEMENT_TYPE_STATIC_IMAGE, bitmap, position, flags)},
-                                               {children...}};
+    return element(ELEMENT_STATIC_IMAGE{element_header(ELEMENT_TYPE_STATIC_IMAGE, bitmap, position, flags)},
+                   children...);
+}
+template <ElementName N, class... C>
+constexpr auto face(N name, std::uint32_t bitmap, PIXPOINT position, std::uint32_t flags, C... children) {
+    return named(name, face(bitmap, position, flags, children...));
 }
 
 template <class... C>
 constexpr auto icon(std::uint32_t bitmap, PIXPOINT position, std::uint32_t flags, C... children) {
-    return Element<ELEMENT_ICON, C...>{
-        {element_header(ELEMENT_TYPE_ICON, bitmap, position, flags), source(TOKEN_NONE), 1}, {children...}};
+    return element(ELEMENT_ICON{element_header(ELEMENT_TYPE_ICON, bitmap, position, flags), source(TOKEN_NONE), 1},
+                   children...);
+}
+template <ElementName N, class... C>
+constexpr auto icon(N name, std::uint32_t bitmap, PIXPOINT position, std::uint32_t flags, C... children) {
+    return named(name, icon(bitmap, position, flags, children...));
 }
 
 struct NeedleSpec {
@@ -79,9 +155,13 @@ struct NeedleSpec {
 
 template <class... C>
 constexpr auto needle(const NeedleSpec& s, C... children) {
-    return Element<ELEMENT_NEEDLE, C...>{{element_header(ELEMENT_TYPE_NEEDLE, s.bitmap, s.pivot, s.flags, s.centre),
-                                          source(s.token), s.update, s.table, s.table_size, s.max_degrees_per_update},
-                                         {children...}};
+    return element(ELEMENT_NEEDLE{element_header(ELEMENT_TYPE_NEEDLE, s.bitmap, s.pivot, s.flags, s.centre),
+                                  source(s.token), s.update, s.table, s.table_size, s.max_degrees_per_update},
+                   children...);
+}
+template <ElementName N, class... C>
+constexpr auto needle(N name, const NeedleSpec& s, C... children) {
+    return named(name, needle(s, children...));
 }
 
 struct StringSpec {
@@ -102,20 +182,24 @@ struct StringSpec {
 
 template <class... C>
 constexpr auto string(const StringSpec& s, C... children) {
-    return Element<ELEMENT_STRING, C...>{{element_header(ELEMENT_TYPE_STRING, 0, s.position, s.flags),
-                                          {source(s.tokens[0]), source(s.tokens[1]), source(s.tokens[2])},
-                                          s.update,
-                                          s.box,
-                                          s.text_colour,
-                                          s.background_colour,
-                                          s.highlight_colour,
-                                          s.font_name,
-                                          s.font_weight,
-                                          s.char_set,
-                                          s.text_format,
-                                          s.max_chars,
-                                          {}},
-                                         {children...}};
+    return element(ELEMENT_STRING{.header = element_header(ELEMENT_TYPE_STRING, 0, s.position, s.flags),
+                                  .source = {source(s.tokens[0]), source(s.tokens[1]), source(s.tokens[2])},
+                                  .update = s.update,
+                                  .box = s.box,
+                                  .text_colour = s.text_colour,
+                                  .background_colour = s.background_colour,
+                                  .highlight_colour = s.highlight_colour,
+                                  .font_name = s.font_name,
+                                  .font_weight = s.font_weight,
+                                  .char_set = s.char_set,
+                                  .text_format = s.text_format,
+                                  .max_chars = s.max_chars,
+                                  .text = {}},
+                   children...);
+}
+template <ElementName N, class... C>
+constexpr auto string(N name, const StringSpec& s, C... children) {
+    return named(name, string(s, children...));
 }
 
 struct MovingImageSpec {
@@ -133,10 +217,22 @@ struct MovingImageSpec {
 
 template <class... C>
 constexpr auto moving_image(const MovingImageSpec& s, C... children) {
-    return Element<ELEMENT_MOVING_IMAGE, C...>{
-        {element_header(ELEMENT_TYPE_MOVING_IMAGE, s.bitmap, s.position, s.flags), s.mask, source(s.token_x), s.x_min,
-         s.x_max, s.update_x, source(s.token_y), s.y_min, s.y_max, s.update_y},
-        {children...}};
+    return element(
+        ELEMENT_MOVING_IMAGE{.header = element_header(ELEMENT_TYPE_MOVING_IMAGE, s.bitmap, s.position, s.flags),
+                             .mask_resource_id = s.mask,
+                             .source_x = source(s.token_x),
+                             .x_min = s.x_min,
+                             .x_max = s.x_max,
+                             .update_x = s.update_x,
+                             .source_y = source(s.token_y),
+                             .y_min = s.y_min,
+                             .y_max = s.y_max,
+                             .update_y = s.update_y},
+        children...);
+}
+template <ElementName N, class... C>
+constexpr auto moving_image(N name, const MovingImageSpec& s, C... children) {
+    return named(name, moving_image(s, children...));
 }
 
 // A strip that only travels up and down (digit drums, levers seen edge-on): its
@@ -172,10 +268,21 @@ struct SpriteSpec {
 
 template <class... C>
 constexpr auto sprite(const SpriteSpec& s, C... children) {
-    return Element<ELEMENT_SPRITE, C...>{
-        {element_header(ELEMENT_TYPE_SPRITE, s.bitmap, s.position, s.flags), s.centre, s.scale_x, s.scale_y,
-         source(s.token_x), s.update_x, source(s.token_y), s.update_y, source(s.token_angle), s.update_angle},
-        {children...}};
+    return element(ELEMENT_SPRITE{.header = element_header(ELEMENT_TYPE_SPRITE, s.bitmap, s.position, s.flags),
+                                  .texture_centre = s.centre,
+                                  .scale_x = s.scale_x,
+                                  .scale_y = s.scale_y,
+                                  .source_x = source(s.token_x),
+                                  .update_x = s.update_x,
+                                  .source_y = source(s.token_y),
+                                  .update_y = s.update_y,
+                                  .source_angle = source(s.token_angle),
+                                  .update_angle = s.update_angle},
+                   children...);
+}
+template <ElementName N, class... C>
+constexpr auto sprite(N name, const SpriteSpec& s, C... children) {
+    return named(name, sprite(s, children...));
 }
 
 struct SliderSpec {
@@ -192,21 +299,51 @@ struct SliderSpec {
 
 template <class... C>
 constexpr auto slider(const SliderSpec& s, C... children) {
-    return Element<ELEMENT_SLIDER, C...>{
-        {element_header(ELEMENT_TYPE_SLIDER, s.bitmap, s.position, s.flags), source(s.token_x), s.x_min, s.x_max,
-         s.update_x, source(s.token_y), s.y_min, s.y_max, s.update_y},
-        {children...}};
+    return element(ELEMENT_SLIDER{.header = element_header(ELEMENT_TYPE_SLIDER, s.bitmap, s.position, s.flags),
+                                  .source_x = source(s.token_x),
+                                  .x_min = s.x_min,
+                                  .x_max = s.x_max,
+                                  .update_x = s.update_x,
+                                  .source_y = source(s.token_y),
+                                  .y_min = s.y_min,
+                                  .y_max = s.y_max,
+                                  .update_y = s.update_y},
+                   children...);
+}
+template <ElementName N, class... C>
+constexpr auto slider(N name, const SliderSpec& s, C... children) {
+    return named(name, slider(s, children...));
 }
 
 // ---- The tree of one gauge -------------------------------------------------------
 
 // An index that names no element: given to show_only, it hides the whole group.
-constexpr std::size_t kNoElement = ~std::size_t{0};
+constexpr std::size_t kNoElement = ~std::size_t{0} - 1;
+
+// An element of a tree with names: one of its names, or an index worked out at run time
+// (`at(i)`, checked against the tree in debug and sanitizer builds). A tree without names
+// takes plain indices.
+template <class Names>
+struct ElementIndex {
+    std::size_t value;
+    constexpr ElementIndex(Names name) : value(static_cast<std::size_t>(name)) {}
+    constexpr explicit ElementIndex(std::size_t index) : value(index) {}
+    friend constexpr bool operator==(ElementIndex, ElementIndex) = default;
+};
+template <>
+struct ElementIndex<Unnamed> {
+    std::size_t value;
+    constexpr ElementIndex(std::size_t index) : value(index) {}
+    friend constexpr bool operator==(ElementIndex, ElementIndex) = default;
+};
 
 template <class Root>
 class ElementTree {
 public:
+    using Names = typename Root::tree_names;
+    using Index = ElementIndex<Names>;
     static constexpr std::size_t size = Root::count;
+    static constexpr Index none{kNoElement};
 
     constexpr explicit ElementTree(Root root) : root_(root) {
         std::size_t next = 0;
@@ -217,28 +354,36 @@ public:
     ElementTree(const ElementTree&) = delete;
     ElementTree& operator=(const ElementTree&) = delete;
 
+    // The element at a run-time index.
+    static constexpr Index at(std::size_t index) { return Index{index}; }
+
     // The gauge header's element list: the root, then null.
     constexpr ELEMENT_HEADER** element_list() { return list_; }
 
-    // Element by pre-order index (root 0).
-    ELEMENT_HEADER& operator[](std::size_t index) { return *order_[index]; }
+    ELEMENT_HEADER& operator[](Index index) { return *order_[checked(index)]; }
     template <class Record>
-    Record& as(std::size_t index) {
-        return *reinterpret_cast<Record*>(order_[index]);
+    Record& as(Index index) {
+        return *reinterpret_cast<Record*>(order_[checked(index)]);
     }
 
-    bool shown(std::size_t index) const { return (order_[index]->image_flags & IMAGE_HIDDEN) == 0; }
-    void show(std::size_t index, bool visible = true) {
-        std::uint32_t& flags = order_[index]->image_flags;
+    bool shown(Index index) const { return (order_[checked(index)]->image_flags & IMAGE_HIDDEN) == 0; }
+    void show(Index index, bool visible = true) {
+        std::uint32_t& flags = order_[checked(index)]->image_flags;
         flags = visible ? (flags & ~IMAGE_HIDDEN) : (flags | IMAGE_HIDDEN);
     }
-    void hide(std::size_t index) { show(index, false); }
-    // Shows `index` and hides the other elements of `group` (the images of one lever).
-    void show_only(std::size_t index, std::initializer_list<std::size_t> group) {
-        for (std::size_t i : group) show(i, i == index);
+    void hide(Index index) { show(index, false); }
+    // Shows `index` and hides the other elements of `group` (the images of one lever);
+    // `none` hides them all.
+    void show_only(Index index, std::initializer_list<Index> group) {
+        for (Index i : group) show(i, i == index);
     }
 
 private:
+    static constexpr std::size_t checked(Index index) {
+        ACPX_EXPECT(index.value < size, "element index beyond its tree");
+        return index.value;
+    }
+
     Root root_;
     std::array<ELEMENT_HEADER*, size> order_{};
     ELEMENT_HEADER* list_[2] = {};

@@ -1,72 +1,250 @@
-// The module's gauges in gauge-table order. A gauge joins the list when it works; the
-// list ends as the table's 226.
+// The cockpit's 226 gauges in gauge-table order (a gauge's number is its place, from 1),
+// each marked `built` once it works or `later` until then. Linkage lists the built ones in
+// this order; the descriptor test reads the same table.
 #pragma once
 
 #include <cstddef>
 
-#define ACPX_GAUGES(G)          \
-    G(testgauge2k)              \
-    G(toggle_pan_start)         \
-    G(elec_mas_sw_k1)           \
-    G(elec_bus_bat_k1)          \
-    G(elec_bus_gen_k1)          \
-    G(elec_ac_sw_k1)            \
-    G(commut_batt_k1)           \
-    G(tadg_sw_k1)               \
-    G(hydrau_level_k1)          \
-    G(hydrau_gbvalves_k1)       \
-    G(hydrau_lowflow_g_k1)      \
-    G(hydrau_lowflow_b_k1)      \
-    G(hydrau_pump_yellow_k1)    \
-    G(hydrau_pump_red_k1)       \
-    G(hydrau_lum1_k1)           \
-    G(hydrau_lum2_k1)           \
-    G(hydrau_lum3_k1)           \
-    G(hydrau_lum4_k1)           \
-    G(hydrau_lum5_k1)           \
-    G(hydrau_press_green_k1)    \
-    G(hydrau_press_blue_k1)     \
-    G(hydrau_press_yellow_k1)   \
-    G(hydrau_press_red_k1)      \
-    G(elec_conv_k1)             \
-    G(rpm_1_k1)                 \
-    G(rpm_2_k1)                 \
-    G(nozzle_1_k1)              \
-    G(nozzle_2_k1)              \
-    G(engtemp_1_k1)             \
-    G(engtemp_2_k1)             \
-    G(fuelflow_1_k1)            \
-    G(fuelflow_2_k1)            \
-    G(oilpress_1_k1)            \
-    G(oilpress_2_k1)            \
-    G(oiltemp_1_k1)             \
-    G(oiltemp_2_k1)             \
-    G(tat_k1)                   \
-    G(fuel_press_k1)            \
-    G(fuel_valves_lh_k1)        \
-    G(fuel_valves_rh_k1)        \
-    G(fuel_crossfeed_k1)        \
-    G(fuel_pumps_lh_k1)         \
-    G(fuel_pumps_rh_k1)         \
-    G(fuel_qtty_main_left_k1)   \
-    G(fuel_qtty_main_right_k1)  \
-    G(fuel_qtty_aux_left_k1)    \
-    G(fuel_qtty_aux_right_k1)   \
-    G(fuel_testsw_main_left_k1) \
-    G(fuel_testsw_aux_left_k1)  \
-    G(fuel_testsw_aux_right_k1) \
-    G(fuelused_1_k1)            \
-    G(fuelused_2_k1)            \
-    G(thr_hpbp_left_k1)         \
-    G(thr_hpbp_right_k1)        \
-    G(engstart_k1)              \
-    G(engstart_lights_k1)       \
-    G(eng_relight_k1)           \
-    G(engstart_volt_k1)         \
-    G(th_val_k1)
+// G(identifier, built or later)
+#define ACPX_GAUGES(G)                 \
+    G(testgauge2k, built)              \
+    G(toggle_pan_start, built)         \
+    G(toggle_pan_clock, later)         \
+    G(toggle_pan_gps, later)           \
+    G(toggle_pan_ap, later)            \
+    G(toggle_pan_geardoors, later)     \
+    G(toggle_pan_hyd, later)           \
+    G(toggle_pan_hyd2, later)          \
+    G(toggle_pan_elec, later)          \
+    G(toggle_pan_elec2, later)         \
+    G(toggle_pan_up2, later)           \
+    G(toggle_pan_up22, later)          \
+    G(toggle_pan_up3, later)           \
+    G(toggle_pan_up32, later)          \
+    G(toggle_pan_ped2, later)          \
+    G(elec_mas_sw_k1, built)           \
+    G(elec_bus_bat_k1, built)          \
+    G(elec_bus_gen_k1, built)          \
+    G(elec_ac_sw_k1, built)            \
+    G(elec_break_reset_k1, later)      \
+    G(elec_breaker_k1, later)          \
+    G(elec_dcvolt_sel_k1, later)       \
+    G(elec_amp_batnorm_k1, later)      \
+    G(elec_amp_batstby_k1, later)      \
+    G(elec_amp_gen1_k1, later)         \
+    G(elec_amp_gen2_k1, later)         \
+    G(elec_volt_dc_k1, later)          \
+    G(elec_volt_ac_k1, later)          \
+    G(elec_panlight_k1, later)         \
+    G(elec_recorder_k1, later)         \
+    G(commut_batt_k1, built)           \
+    G(tadg_sw_k1, built)               \
+    G(hydrau_level_k1, built)          \
+    G(hydrau_gbvalves_k1, built)       \
+    G(hydrau_lowflow_g_k1, built)      \
+    G(hydrau_lowflow_b_k1, built)      \
+    G(hydrau_pump_yellow_k1, built)    \
+    G(hydrau_pump_red_k1, built)       \
+    G(hydrau_lum1_k1, built)           \
+    G(hydrau_lum2_k1, built)           \
+    G(hydrau_lum3_k1, built)           \
+    G(hydrau_lum4_k1, built)           \
+    G(hydrau_lum5_k1, built)           \
+    G(hydrau_press_green_k1, built)    \
+    G(hydrau_press_blue_k1, built)     \
+    G(hydrau_press_yellow_k1, built)   \
+    G(hydrau_press_red_k1, built)      \
+    G(hydrau_brakes_norm_k1, later)    \
+    G(hydrau_brakes_stby_k1, later)    \
+    G(callsigns_k1, later)             \
+    G(servos_k1, later)                \
+    G(emerg_lev_k1, later)             \
+    G(panelnight_k1, later)            \
+    G(elec_conv_k1, built)             \
+    G(ias_k1, later)                   \
+    G(fdadi_k1, later)                 \
+    G(pdi_k1, later)                   \
+    G(alti_old_k1, later)              \
+    G(ralt_k1, later)                  \
+    G(vor_k1, later)                   \
+    G(adf_k1, later)                   \
+    G(vsi_k1, later)                   \
+    G(turn_k1, later)                  \
+    G(horiz_sec_k1, later)             \
+    G(mach_k1, later)                  \
+    G(rpm_1_k1, built)                 \
+    G(rpm_2_k1, built)                 \
+    G(nozzle_1_k1, built)              \
+    G(nozzle_2_k1, built)              \
+    G(engtemp_1_k1, built)             \
+    G(engtemp_2_k1, built)             \
+    G(fuelflow_1_k1, built)            \
+    G(fuelflow_2_k1, built)            \
+    G(oilpress_1_k1, built)            \
+    G(oilpress_2_k1, built)            \
+    G(oiltemp_1_k1, built)             \
+    G(oiltemp_2_k1, built)             \
+    G(tat_k1, built)                   \
+    G(airbrakes_ind_k1, later)         \
+    G(airbrakes_warn_k1, later)        \
+    G(omi_sw_k1, later)                \
+    G(synch_sw_k1, later)              \
+    G(synch_light_k1, later)           \
+    G(jptreg_sw_k1, later)             \
+    G(parachute_k1, later)             \
+    G(fuel_press_k1, built)            \
+    G(fuel_valves_lh_k1, built)        \
+    G(fuel_valves_rh_k1, built)        \
+    G(fuel_crossfeed_k1, built)        \
+    G(fuel_pumps_lh_k1, built)         \
+    G(fuel_pumps_rh_k1, built)         \
+    G(fuel_qtty_main_left_k1, built)   \
+    G(fuel_qtty_main_right_k1, built)  \
+    G(fuel_qtty_aux_left_k1, built)    \
+    G(fuel_qtty_aux_right_k1, built)   \
+    G(fuel_testsw_main_left_k1, built) \
+    G(fuel_testsw_aux_left_k1, built)  \
+    G(fuel_testsw_aux_right_k1, built) \
+    G(fuelused_1_k1, built)            \
+    G(fuelused_2_k1, built)            \
+    G(pedestnight_k1, later)           \
+    G(thr_hpbp_left_k1, built)         \
+    G(thr_hpbp_right_k1, built)        \
+    G(spdbrk_lev_k1, later)            \
+    G(flaps_lev_k1, later)             \
+    G(gear_lev_k1, later)              \
+    G(parkb_lev_k1, later)             \
+    G(fdsw_k2, later)                  \
+    G(ap_ready_k1, later)              \
+    G(ap_k1, later)                    \
+    G(engstart_k1, built)              \
+    G(engstart_lights_k1, built)       \
+    G(eng_relight_k1, built)           \
+    G(engstart_volt_k1, built)         \
+    G(engstart_test_k1, later)         \
+    G(lights_nac_k1, later)            \
+    G(lights_taxi_k1, later)           \
+    G(lights_beacon_k1, later)         \
+    G(lights_nav_k1, later)            \
+    G(lights_land_k1, later)           \
+    G(decal_trimpa_k1, later)          \
+    G(radio_navcom1_k1, later)         \
+    G(radio_navcom2_k1, later)         \
+    G(radio_tadg1_k1, later)           \
+    G(eclairsup_k1, later)             \
+    G(radio_selcal_k1, later)          \
+    G(radar_set_k1, later)             \
+    G(radio_adf1_k1, later)            \
+    G(radio_adf2_k1, later)            \
+    G(radio_tsp_k1, later)             \
+    G(toggle_atc_k1, later)            \
+    G(apseul_k1, later)                \
+    G(gearind_k1, later)               \
+    G(doors_ind_k1, later)             \
+    G(fuel_heat_k1, later)             \
+    G(fuel_temp_left_k1, later)        \
+    G(fuel_temp_right_k1, later)       \
+    G(deice_pitotsw_k1, later)         \
+    G(deice_pitotlights_k1, later)     \
+    G(deice_stall_k1, later)           \
+    G(deice_watersep_k1, later)        \
+    G(deice_win_in_k1, later)          \
+    G(deice_win_out_k1, later)         \
+    G(airc_valve_left_k1, later)       \
+    G(airc_valve_right_k1, later)      \
+    G(fuelheat_test_k1, later)         \
+    G(vent_fog_k1, later)              \
+    G(airc_temp_light1_k1, later)      \
+    G(airc_temp_light2_k1, later)      \
+    G(aircondtemp_ctrl_k1, later)      \
+    G(airductemp_cockpit_k1, later)    \
+    G(airductemp_cabin_k1, later)      \
+    G(aircondtemp_cockpit_k1, later)   \
+    G(aircondtemp_cabin_k1, later)     \
+    G(air_mainvalves_k1, later)        \
+    G(deice_eng_fort_k1, later)        \
+    G(deice_eng_sw1_k1, later)         \
+    G(deice_eng_sw2_k1, later)         \
+    G(deice_eng_vm1_k1, later)         \
+    G(deice_eng_vm2_k1, later)         \
+    G(deice_eng_light_k1, later)       \
+    G(deice_eng_half1_k1, later)       \
+    G(deice_eng_half2_k1, later)       \
+    G(deice_wing_sw_k1, later)         \
+    G(deice_wing_valves_k1, later)     \
+    G(deice_wing_ctrl_k1, later)       \
+    G(deice_wing_ductemp_k1, later)    \
+    G(deice_wing_temp_k1, later)       \
+    G(pressu_cabinxs_k1, later)        \
+    G(toggle_pan_pressu, later)        \
+    G(pressu_light1_k1, later)         \
+    G(pressu_light2_k1, later)         \
+    G(deice_ductwarn_k1, later)        \
+    G(pressunight_k1, later)           \
+    G(pressu_cabinctrl_k1, later)      \
+    G(pressu_alti_k2, later)           \
+    G(pressu_vsi_k1, later)            \
+    G(surf_elev_k1, later)             \
+    G(surf_ail_k1, later)              \
+    G(surf_rud_k1, later)              \
+    G(flapsind_k1, later)              \
+    G(th_val_k1, built)                \
+    G(montre_k1, later)                \
+    G(raltmini_k1, later)              \
+    G(iasmini_k1, later)               \
+    G(fdadimini_k1, later)             \
+    G(warn_stall_k1, later)            \
+    G(warn_vno_k1, later)              \
+    G(warn_servo_k1, later)            \
+    G(warn_hydlvl_k1, later)           \
+    G(warn_lhoilpress_k1, later)       \
+    G(warn_rhoilpress_k1, later)       \
+    G(warn_lhfuelpress_k1, later)      \
+    G(warn_rhfuelpress_k1, later)      \
+    G(warn_lhfueltemp_k1, later)       \
+    G(warn_ice_k1, later)              \
+    G(warn_cabinexcalt_k1, later)      \
+    G(warn_elec_k1, later)             \
+    G(warn_redbrake_k1, later)         \
+    G(warn_lhengfire_k1, later)        \
+    G(warn_rhengfire_k1, later)        \
+    G(eng1_extinct_k1, later)          \
+    G(eng2_extinct_k1, later)          \
+    G(toggle_pan_fail, later)          \
+    G(failures_k1, later)              \
+    G(dmeinst_k1, later)               \
+    G(hfbox_k1, later)                 \
+    G(elec_alt_lh_k2, later)           \
+    G(elec_alt_rh_k2, later)           \
+    G(elec_ac_gndpwr_k2, later)        \
+    G(elec_tr_sw_lh_k2, later)         \
+    G(elec_tr_sw_rh_k2, later)         \
+    G(elec_bus_tr_k2, later)           \
+    G(elec_bus_alt_k2, later)          \
+    G(elec_ac_altvoltsel_k2, later)    \
+    G(elec_volt_alt_k2, later)         \
+    G(elec_ampvolt_line1_k2, later)    \
+    G(elec_ampvolt_line2_k2, later)    \
+    G(alti_sec_k1, later)              \
+    G(wiper_ctrl_k1, later)            \
+    G(ap_off_light_k1, later)          \
+    G(mda_light_k1, later)             \
+    G(dmeinst2_k1, later)              \
+    G(panel_display, later)            \
+    G(panel_overview, later)           \
+    G(panload, later)
+
+// ACPX_IF_BUILT(mark, text): the text for a built gauge, nothing for one still to come.
+#define ACPX_IF_BUILT(mark, ...) ACPX_IF_BUILT_##mark(__VA_ARGS__)
+#define ACPX_IF_BUILT_built(...) __VA_ARGS__
+#define ACPX_IF_BUILT_later(...)
 
 namespace acpx {
-#define ACPX_COUNT_GAUGE(id) +1
-inline constexpr std::size_t kGaugeCount = 0 ACPX_GAUGES(ACPX_COUNT_GAUGE);
-#undef ACPX_COUNT_GAUGE
+#define ACPX_COUNT_ALL(id, mark) +1
+#define ACPX_COUNT_BUILT(id, mark) ACPX_IF_BUILT(mark, +1)
+inline constexpr std::size_t kGaugeTableSize = 0 ACPX_GAUGES(ACPX_COUNT_ALL);
+inline constexpr std::size_t kGaugeCount = 0 ACPX_GAUGES(ACPX_COUNT_BUILT);
+#undef ACPX_COUNT_BUILT
+#undef ACPX_COUNT_ALL
+static_assert(kGaugeTableSize == 226, "the cockpit has 226 gauges");
 }  // namespace acpx

@@ -27,13 +27,9 @@ int token_bit_test(MODULE_VAR& var, std::uint32_t mask) {
 
 std::uint32_t current_tick() { return to_int<std::uint32_t>(token<1>()); }
 
-std::uint32_t tick_after(std::uint32_t delay) {
-    const std::uint32_t now = current_tick();
-    return delay > std::numeric_limits<std::uint32_t>::max() - now ? std::numeric_limits<std::uint32_t>::max()
-                                                                   : now + delay;
-}
+std::uint32_t tick_after(std::uint32_t delay) { return end_tick(current_tick(), delay); }
 
-bool tick_passed(std::uint32_t target) { return current_tick() > target; }
+bool tick_passed(std::uint32_t target) { return timer_passed(current_tick(), target); }
 
 std::int64_t host_seconds() { return to_int<std::int64_t>(token<604>()); }
 

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "module/gauges.h"
+#include "module/timers.h"
 
 namespace acpx {
 
@@ -63,7 +64,8 @@ int token_bit_test(MODULE_VAR& var, std::uint32_t mask);
 
 // The host's tick counter (token variable 1, 18 ticks a second).
 std::uint32_t current_tick();
-// A delay on the tick counter: the tick it ends at, and whether the counter has passed it.
+// A delay on the tick counter from now: the tick it ends at, and whether the counter has
+// passed it (module/timers.h).
 std::uint32_t tick_after(std::uint32_t delay);
 bool tick_passed(std::uint32_t target);
 // Host time in whole seconds (token variable 604, truncated).

@@ -61,14 +61,24 @@ struct Registry {
 
     Registry() {
 #define ACPX_REGISTER_FIELD(type, name, init) add(record_name, #name, rec.name);
-#define ACPX_REGISTER_RECORD(Type, member, FIELDS)          \
-    {                                                       \
-        [[maybe_unused]] Type& rec = g_state.member;        \
-        [[maybe_unused]] const char* record_name = #member; \
-        FIELDS(ACPX_REGISTER_FIELD)                         \
+#define ACPX_REGISTER_PAIR(type, name, left_name, right_name, init) \
+    add(record_name, #left_name, rec.name[Side::left]);             \
+    add(record_name, #right_name, rec.name[Side::right]);
+#define ACPX_REGISTER_PAIRS(type, name, first_left, first_right, second_left, second_right, init) \
+    add(record_name, #first_left, rec.name[0][Side::left]);                                       \
+    add(record_name, #first_right, rec.name[0][Side::right]);                                     \
+    add(record_name, #second_left, rec.name[1][Side::left]);                                      \
+    add(record_name, #second_right, rec.name[1][Side::right]);
+#define ACPX_REGISTER_RECORD(Type, member, FIELDS)                           \
+    {                                                                        \
+        [[maybe_unused]] Type& rec = g_state.member;                         \
+        [[maybe_unused]] const char* record_name = #member;                  \
+        FIELDS(ACPX_REGISTER_FIELD, ACPX_REGISTER_PAIR, ACPX_REGISTER_PAIRS) \
     }
         ACPX_SUBSYSTEMS(ACPX_REGISTER_RECORD)
 #undef ACPX_REGISTER_RECORD
+#undef ACPX_REGISTER_PAIRS
+#undef ACPX_REGISTER_PAIR
 #undef ACPX_REGISTER_FIELD
         for (std::size_t i = 0; i < fields.size(); ++i) fields[i].name = names[i].c_str();
     }

@@ -12,7 +12,7 @@
 
 namespace acpx {
 
-#define ACPX_DECLARE_GAUGE(id) extern GAUGEHDR gauge_##id;
+#define ACPX_DECLARE_GAUGE(id, mark) ACPX_IF_BUILT(mark, extern GAUGEHDR gauge_##id;)
 ACPX_GAUGES(ACPX_DECLARE_GAUGE)
 #undef ACPX_DECLARE_GAUGE
 
@@ -55,7 +55,7 @@ extern "C" {
 
 ACPX_EXPORT GAUGESIMPORT ImportTable = {{PANELS_ENTRY_ID, nullptr}, {0, nullptr}};
 
-#define ACPX_GAUGE_POINTER(id) &acpx::gauge_##id,
+#define ACPX_GAUGE_POINTER(id, mark) ACPX_IF_BUILT(mark, &acpx::gauge_##id, )
 ACPX_EXPORT GAUGESLINKAGE_OF<acpx::kGaugeCount> Linkage = {GAUGE_MODULE_ID,
                                                            acpx::module_init,
                                                            acpx::module_deinit,

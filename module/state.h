@@ -1,13 +1,12 @@
 // SystemsState: all simulated aircraft-system state, one record for the whole module,
 // made of one sub-record per subsystem. Each sub-record's fields are declared in its
-// subsystem's state table; this file only assembles them.
+// subsystem's state table; this file only assembles them. A subsystem's record joins
+// with its first gauge or the first field another gauge reads.
 #pragma once
 
-#include "autopilot/state.h"
 #include "instruments/state.h"
 #include "module/diagnostic_state.h"
 #include "panels/state.h"
-#include "radios/state.h"
 #include "sound/state.h"
 #include "systems/air/state.h"
 #include "systems/airframe/state.h"
@@ -26,14 +25,7 @@ namespace acpx {
     S(Eng, eng, ACPX_ENG_FIELDS)                \
     S(Fuel, fuel, ACPX_FUEL_FIELDS)             \
     S(Airframe, airframe, ACPX_AIRFRAME_FIELDS) \
-    S(Fd, fd, ACPX_FD_FIELDS)                   \
-    S(Adi, adi, ACPX_ADI_FIELDS)                \
-    S(Nav, nav, ACPX_NAV_FIELDS)                \
-    S(Ias, ias, ACPX_IAS_FIELDS)                \
-    S(Ralt, ralt, ACPX_RALT_FIELDS)             \
     S(Fltinst, fltinst, ACPX_FLTINST_FIELDS)    \
-    S(Ap, ap, ACPX_AP_FIELDS)                   \
-    S(Radio, radio, ACPX_RADIO_FIELDS)          \
     S(Air, air, ACPX_AIR_FIELDS)                \
     S(Warn, warn, ACPX_WARN_FIELDS)             \
     S(Failures, failures, ACPX_FAILURES_FIELDS) \

@@ -44,7 +44,7 @@ inline constexpr SoundVolumes kDefaultVolumes = {
     -2000, -2600, -2600, -1500, -800, -1500, -1500, -1500, -1500, -1000, -1000, -1000, -1000, -1000, -1000, -1000,
 };
 
-#define ACPX_SOUND_FIELDS(F)                                                                \
+#define ACPX_SOUND_FIELDS(F, P, Q)                                                          \
     F(SoundVolumes, volume, kDefaultVolumes) /* per sound, hundredths of a dB; unclamped */ \
     F(std::int8_t, volume_step, 0)           /* master volume steps taken, -15 to +15 */
 

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
+#include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/host.h"
@@ -58,7 +62,41 @@ protected:
     // Places the gauge alone in an open window of its own (numbered from 1).
     void place(std::string_view gauge) { host().place(next_window_++, gauge); }
 
+    // The host's own electrical switches (battery, master, gyro platform, generators 1 and
+    // 2) on, as the module leaves them once it has brought them into line after loading.
+    void host_switches_on() {
+        for (std::uint32_t token : {363u, 364u, 740u, 565u, 575u}) host().set_token(token, 1.0);
+    }
+
+    // Clicks the centre of the gauge's `n`th mouse area (from 0, in the order of its list).
+    void click_area(std::string_view gauge, std::size_t n, host::Button button = host::Button::left) {
+        const PIXBOX box = area_box(gauge, n);
+        host().click(gauge, box.x + box.w / 2, box.y + box.h / 2, button);
+    }
+
+    // The gauge's elements that are shown, by their pre-order index (root 0).
+    std::set<std::size_t> shown_elements(std::string_view gauge) {
+        std::set<std::size_t> shown;
+        for (std::size_t i = 0; i < host().element_count(gauge); ++i)
+            if (host().element_shown(gauge, i)) shown.insert(i);
+        return shown;
+    }
+
 private:
+    static PIXBOX area_box(std::string_view gauge, std::size_t n) {
+        for (GAUGEHDR* const* g = linkage_gauges(acpx::module_linkage()); *g; ++g) {
+            const std::string_view name = (*g)->name;
+            if (name != gauge && name != "tarvek " + std::string(gauge)) continue;
+            std::size_t seen = 0;
+            for (const MOUSERECT* r = (*g)->mouse_rects; r && r->type != MOUSE_RECT_EOL; ++r)
+                if (r->type == MOUSE_RECT_CHILD && seen++ == n) return r->box;
+            ADD_FAILURE() << gauge << " has no mouse area " << n;
+            return {};
+        }
+        ADD_FAILURE() << "no gauge " << gauge;
+        return {};
+    }
+
     std::unique_ptr<host::Host> host_;
     std::uint32_t next_window_ = 1;
 };

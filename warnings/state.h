@@ -7,11 +7,11 @@
 
 namespace acpx {
 
-#define ACPX_WARN_FIELDS(F)                                   \
+#define ACPX_WARN_FIELDS(F, P, Q)                             \
     F(std::uint8_t, engine1_fire, 0) /* engine fire active */ \
     F(std::uint8_t, engine2_fire, 0)                          \
     F(std::uint8_t, engine1_extinguished, 0) /* extinguisher fired on that engine */
-#define ACPX_FAILURES_FIELDS(F)                                                                   \
+#define ACPX_FAILURES_FIELDS(F, P, Q)                                                             \
     F(std::uint8_t, gen1_failed, 0) /* 0 none, 1 failed, 2 failed and its breaker switched off */ \
     F(std::uint8_t, gen2_failed, 0)                                                               \
     F(std::uint8_t, green_loss, 0)    /* 1 green contents lost */                                 \

@@ -7,7 +7,7 @@
 
 namespace acpx {
 
-#define ACPX_AIR_FIELDS(F) F(float, diff_pressure, 0.0f) /* cabin differential pressure, psi */
+#define ACPX_AIR_FIELDS(F, P, Q) F(float, diff_pressure, 0.0f) /* cabin differential pressure, psi */
 
 ACPX_RECORD(Air, ACPX_AIR_FIELDS)
 

@@ -7,7 +7,7 @@
 
 namespace acpx {
 
-#define ACPX_AIRFRAME_FIELDS(F)                                                                      \
+#define ACPX_AIRFRAME_FIELDS(F, P, Q)                                                                \
     /* Flap display of the TAT indicator */                                                          \
     F(double, flap_shown1, 0.0)            /* flap angle shown, degrees (host's first flap angle) */ \
     F(double, flap_shown2, 0.0)            /* second flap angle shown, degrees */                    \

@@ -8,7 +8,7 @@
 
 namespace acpx {
 
-#define ACPX_ELEC_FIELDS(F)                                                                               \
+#define ACPX_ELEC_FIELDS(F, P, Q)                                                                         \
     /* DC network: switches */                                                                            \
     F(std::uint8_t, master_switch, 2)          /* 0 "OFF", 1 "DC.GND POWER", 2 "PLANE BATT" */            \
     F(std::uint8_t, battery_bus_selector, 1)   /* 1 "NORM", 2 "ALT" */                                    \

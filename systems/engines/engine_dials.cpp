@@ -11,10 +11,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "module/dials.h"
 #include "module/elements.h"
 #include "module/gauge.h"
 #include "module/host.h"
-#include "systems/engines/dials.h"
+#include "module/view.h"
 #include "systems/engines/instruments.h"
 
 namespace acpx {
@@ -64,12 +65,12 @@ enum : std::size_t { kRpmHundreds = 1, kRpmThousands, kRpmNightFace, kRpmNightHu
 template <double& Thousands, double& Hundreds>
 constexpr auto rpm_dial() {
     // clang-format off
-    return face(10368, {0, 0}, kDialDay,
-        needle(dial_needle_spec(kHundreds, 10336, kDialDay, shown_needle<Hundreds>),
-        needle(dial_needle_spec(kThousands, 10304, kDialDay, shown_needle<Thousands>),
-        icon(10496, {0, 0}, kDialNight,
-        needle(dial_needle_spec(kHundreds, 10352, kDialNight, shown_needle<Hundreds>),
-        needle(dial_needle_spec(kThousands, 10320, kDialNight, shown_needle<Thousands>)))))));
+    return face(10368, {0, 0}, img::day,
+        needle(dial_needle_spec(kHundreds, 10336, img::day, shown_needle<Hundreds>),
+        needle(dial_needle_spec(kThousands, 10304, img::day, shown_needle<Thousands>),
+        icon(10496, {0, 0}, hidden(img::night),
+        needle(dial_needle_spec(kHundreds, 10352, hidden(img::night), shown_needle<Hundreds>),
+        needle(dial_needle_spec(kThousands, 10320, hidden(img::night), shown_needle<Thousands>)))))));
     // clang-format on
 }
 
@@ -119,10 +120,10 @@ constexpr NeedleGeometry kOilPress = geometry({54, 54}, {-18, 4}, kOilPressScale
 constexpr auto single_needle_dial(std::uint32_t day_face, std::uint32_t night_face, const NeedleGeometry& g,
                                   std::uint32_t day_needle, std::uint32_t night_needle, NEEDLE_UPDATE_CALLBACK update) {
     // clang-format off
-    return face(day_face, {0, 0}, kDialDay,
-        needle(dial_needle_spec(g, day_needle, kDialDay, update),
-        icon(night_face, {0, 0}, kDialNight,
-        needle(dial_needle_spec(g, night_needle, kDialNight, update)))));
+    return face(day_face, {0, 0}, img::day,
+        needle(dial_needle_spec(g, day_needle, img::day, update),
+        icon(night_face, {0, 0}, hidden(img::night),
+        needle(dial_needle_spec(g, night_needle, hidden(img::night), update)))));
     // clang-format on
 }
 
@@ -170,12 +171,12 @@ template <double& Shown>
 constexpr auto oil_temp_dial() {
     constexpr NEEDLE_UPDATE_CALLBACK update = dial_needle<Shown, kOilTemperatureDial>;
     // clang-format off
-    return face(10240, {0, 0}, kDialDay,
-        needle(dial_needle_spec(kOilTemp, 10096, kDialDay, update),
-        face(10272, {3, 57}, kDialDay,                                    // hub cover, never hidden
-        icon(10256, {0, 0}, kDialNight,
-        needle(dial_needle_spec(kOilTemp, 10112, kDialNight, update),
-        icon(10288, {3, 57}, kDialNight))))));                            // night hub cover
+    return face(10240, {0, 0}, img::day,
+        needle(dial_needle_spec(kOilTemp, 10096, img::day, update),
+        face(10272, {3, 57}, img::day,                                    // hub cover, never hidden
+        icon(10256, {0, 0}, hidden(img::night),
+        needle(dial_needle_spec(kOilTemp, 10112, hidden(img::night), update),
+        icon(10288, {3, 57}, hidden(img::night)))))));                            // night hub cover
     // clang-format on
 }
 

@@ -7,8 +7,9 @@
 
 #include <cstdint>
 
+#include "module/dials.h"
 #include "module/state.h"
-#include "systems/engines/dials.h"
+#include "module/view.h"
 
 namespace acpx {
 

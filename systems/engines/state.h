@@ -7,7 +7,7 @@
 
 namespace acpx {
 
-#define ACPX_ENG_FIELDS(F)                                                                                \
+#define ACPX_ENG_FIELDS(F, P, Q)                                                                          \
     /* Throttles and cocks */                                                                             \
     F(std::uint8_t, hp_cock1, 1) /* HP cock open (1) or closed (0) */                                     \
     F(std::uint8_t, hp_cock2, 1)                                                                          \

@@ -9,11 +9,12 @@
 #include <array>
 #include <cstddef>
 
+#include "module/dials.h"
 #include "module/elements.h"
 #include "module/gauge.h"
 #include "module/host.h"
 #include "module/mouse.h"
-#include "systems/engines/dials.h"
+#include "module/view.h"
 #include "systems/engines/instruments.h"
 
 namespace acpx {
@@ -63,16 +64,16 @@ enum : std::size_t {
 constexpr std::uint32_t kFlapHidden = 0x40000003;
 
 // clang-format off
-constinit ElementTree tree{face(10544, {0, 0}, kDialDay,
-    needle(dial_needle_spec(kTat, 10512, kDialDay, tat_needle),
-    icon(10560, {0, 0}, kDialNight,
-    needle(dial_needle_spec(kTat, 10528, kDialNight, tat_needle),
+constinit ElementTree tree{face(10544, {0, 0}, img::day,
+    needle(dial_needle_spec(kTat, 10512, img::day, tat_needle),
+    icon(10560, {0, 0}, hidden(img::night),
+    needle(dial_needle_spec(kTat, 10528, hidden(img::night), tat_needle),
     icon(9744, {0, 0}, kFlapHidden,                                       // flap display
     needle(dial_needle_spec(kFlap, 9600, kFlapHidden, flap2_needle),
-    needle(dial_needle_spec(kFlap, 9568, kDialDay, flap1_needle),
-    icon(9760, {0, 0}, kDialNight,
-    needle(dial_needle_spec(kFlap, 9728, kDialNight, flap2_needle),
-    needle(dial_needle_spec(kFlap, 9584, kDialNight, flap1_needle)))))))))))};
+    needle(dial_needle_spec(kFlap, 9568, img::day, flap1_needle),
+    icon(9760, {0, 0}, hidden(img::night),
+    needle(dial_needle_spec(kFlap, 9728, hidden(img::night), flap2_needle),
+    needle(dial_needle_spec(kFlap, 9584, hidden(img::night), flap1_needle)))))))))))};
 // clang-format on
 
 void toggle_flap_display() {

@@ -11,8 +11,8 @@
 #include "module/elements.h"
 #include "module/gauge.h"
 #include "module/host.h"
-#include "module/lighting.h"
 #include "module/mouse.h"
+#include "module/view.h"
 #include "systems/engines/throttles.h"
 
 namespace acpx {
@@ -183,19 +183,15 @@ void left_update() {
     const bool night = s.panel.night_lighting == 1;
     update_quadrant_images(left_tree, kLeftImages, night, lp_open);
 
-    const std::uint8_t selector = s.eng.start_selector;
-    const std::size_t selector_day = selector == 1   ? kSelectorEngine1Day
-                                     : selector == 2 ? kSelectorEngine2Day
-                                                     : kSelectorOffDay;
-    show_position_lit(left_tree, selector_day, night,
-                      {{kSelectorEngine1Day, kSelectorEngine1Night},
-                       {kSelectorOffDay, kSelectorOffNight},
-                       {kSelectorEngine2Day, kSelectorEngine2Night}});
-    // The master shows no picture at all in a position other than up or down.
-    const std::uint8_t master = s.eng.start_master;
-    const std::size_t master_day = master == 1 ? kMasterUpDay : master == 0 ? kMasterDownDay : kNoElement;
-    show_position_lit(left_tree, master_day, night,
-                      {{kMasterUpDay, kMasterUpNight}, {kMasterDownDay, kMasterDownNight}});
+    // Start selector 0 off, 1 engine 1, 2 engine 2; master 0 down, 1 up. The master shows
+    // no picture at all in any other position.
+    show_switch(left_tree, s.eng.start_selector, night,
+                std::array<DayNight<std::size_t>, 3>{{{kSelectorOffDay, kSelectorOffNight},
+                                                      {kSelectorEngine1Day, kSelectorEngine1Night},
+                                                      {kSelectorEngine2Day, kSelectorEngine2Night}}});
+    show_switch(
+        left_tree, s.eng.start_master, night,
+        std::array<DayNight<std::size_t>, 2>{{{kMasterDownDay, kMasterDownNight}, {kMasterUpDay, kMasterUpNight}}});
 }
 
 void right_update() {

@@ -12,8 +12,8 @@
 #include "module/elements.h"
 #include "module/gauge.h"
 #include "module/host.h"
-#include "module/lighting.h"
 #include "module/mouse.h"
+#include "module/view.h"
 #include "systems/fuel/feed.h"
 
 namespace acpx {

@@ -8,7 +8,7 @@
 
 namespace acpx {
 
-#define ACPX_FUEL_FIELDS(F)                                                                              \
+#define ACPX_FUEL_FIELDS(F, P, Q)                                                                        \
     /* Feed: pump switches; L engine 1's side, R engine 2's */                                           \
     F(std::uint8_t, left_pump_a_switch, 2) /* pump A: 0 off, any other value on */                       \
     F(std::uint8_t, right_pump_a_switch, 2)                                                              \

@@ -8,7 +8,7 @@
 
 namespace acpx {
 
-#define ACPX_HYD_FIELDS(F)                                                                              \
+#define ACPX_HYD_FIELDS(F, P, Q)                                                                        \
     /* Reservoir contents */                                                                            \
     F(std::uint16_t, green_level, 60)   /* computed from the gear position and the failures */          \
     F(std::uint16_t, blue_level, 60)    /* fixed */                                                     \

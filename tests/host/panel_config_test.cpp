@@ -88,12 +88,12 @@ TEST(PanelConfig, GaugesOfOtherFilesAreSkippedWithOneWarningEach) {
     auto cfg = read(
         "[Window00]\n"
         "ident=1\n"
-        "gauge00=fs9gps!gps_500, 0, 0\n"
+        "gauge00=othermodule!dial, 0, 0\n"
         "gauge01=acpanelx!testgauge2k, 0, 0\n"
         "gauge02=other!whatever it is\n");
     ASSERT_EQ(cfg.windows[0].gauges.size(), 1u);
     EXPECT_EQ(cfg.warnings, (std::vector<std::string>{
-                                "panel.cfg:3: warning: skipping a gauge of \"fs9gps\", which is not this module",
+                                "panel.cfg:3: warning: skipping a gauge of \"othermodule\", which is not this module",
                                 "panel.cfg:5: warning: skipping a gauge of \"other\", which is not this module"}));
 }
 

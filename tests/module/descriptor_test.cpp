@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "module/module.h"
-#include "tests/module/gauge_table.h"
 
 namespace {
 
@@ -39,24 +38,45 @@ TEST(Descriptor, LinkageCarriesModuleIdentityAndVersion) {
     Linkage.module_deinit();
 }
 
-TEST(Descriptor, GaugeListFollowsTheGaugeTableOrderWithProperNames) {
+// The built gauges of the gauge table, in its order.
+std::vector<std::string> built_gauges() {
+    std::vector<std::string> ids;
+#define ACPX_BUILT_ID(id, mark) ACPX_IF_BUILT(mark, ids.push_back(#id);)
+    ACPX_GAUGES(ACPX_BUILT_ID)
+#undef ACPX_BUILT_ID
+    return ids;
+}
+
+TEST(Descriptor, GaugeListIsTheBuiltGaugesInTableOrderWithProperNames) {
     const auto list = gauge_list();
-    ASSERT_FALSE(list.empty());
+    const auto built = built_gauges();
+    ASSERT_EQ(list.size(), built.size());
+    ASSERT_EQ(list.size(), acpx::kGaugeCount);
     EXPECT_STREQ(list.front()->name, "testgauge2k");
-    std::size_t last = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::string id = identifier(list[i]);
+        EXPECT_EQ(identifier(list[i]), built[i]);
         if (i > 0) {
-            EXPECT_EQ(std::string(list[i]->name), "tarvek " + id);
+            EXPECT_EQ(std::string(list[i]->name), "tarvek " + built[i]);
         }
-        std::size_t at = kGaugeTable.size();
-        for (std::size_t t = 0; t < kGaugeTable.size(); ++t)
-            if (id == kGaugeTable[t]) at = t;
-        ASSERT_LT(at, kGaugeTable.size()) << id << " is not a gauge of the cockpit";
-        if (i > 0) {
-            EXPECT_GT(at, last) << id << " is out of table order";
-        }
-        last = at;
+    }
+}
+
+TEST(Descriptor, GaugeTableIdentifiersFollowTheNamingRule) {
+    std::vector<std::string> all;
+#define ACPX_ANY_ID(id, mark) all.push_back(#id);
+    ACPX_GAUGES(ACPX_ANY_ID)
+#undef ACPX_ANY_ID
+    ASSERT_EQ(all.size(), 226u);
+    EXPECT_EQ(all.front(), "testgauge2k");
+    for (std::size_t i = 1; i < all.size(); ++i) {
+        const std::string& id = all[i];
+        SCOPED_TRACE(id);
+        for (char c : id) EXPECT_TRUE((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_');
+        const bool window_gauge =
+            id.rfind("toggle_", 0) == 0 || id == "panel_display" || id == "panel_overview" || id == "panload";
+        const bool series_suffix = id.ends_with("_k1") || id.ends_with("_k2");
+        EXPECT_TRUE(window_gauge || series_suffix);
+        for (std::size_t j = 0; j < i; ++j) EXPECT_NE(all[j], id) << "listed twice";
     }
 }
 

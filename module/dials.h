@@ -1,8 +1,7 @@
-// What every engine instrument dial does, written once: the shown value follows the host
-// value by a fixed step per update (slew), runs down to its stop or freezes when the
-// instrument's supply is lost, and the needle callback keeps it on the dial, storing the
-// clamped value back. Each dial carries a night face and night needles over the day ones,
-// shown while the night lighting is on (show_night_images, module/lighting.h).
+// What every dial does, written once: the shown value follows its target by a fixed step
+// per update (slew), runs down to its stop or freezes when the instrument's supply is
+// lost, and the needle callback keeps it on the dial, storing the clamped value back. A
+// needle is built from the geometry all needles of one instrument share.
 #pragma once
 
 #include <algorithm>
@@ -10,11 +9,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
+#include <type_traits>
 
 #include "module/elements.h"
 #include "module/gauges.h"
-#include "module/lighting.h"
 #include "module/state.h"
 
 namespace acpx {
@@ -44,9 +42,13 @@ constexpr double step_dial(const SlewedDial& dial, double shown, double target, 
 // The needle callbacks' clamp: the value is kept between the dial's ends and stored back.
 // A value that is not a number (a host value that was none) rests the needle on its
 // lower stop, as a dead instrument's would.
-inline double clamp_to_dial(double& shown, double low, double high) {
-    shown = std::isnan(shown) ? low : std::clamp(shown, low, high);
-    return shown;
+template <class T>
+double clamp_to_dial(T& shown, T low, T high) {
+    if constexpr (std::is_floating_point_v<T>)
+        shown = std::isnan(shown) ? low : std::clamp(shown, low, high);
+    else
+        shown = std::clamp(shown, low, high);
+    return static_cast<double>(shown);
 }
 
 // Needle callbacks over a shown value: as it is, or kept on its dial.
@@ -66,13 +68,14 @@ struct NeedleGeometry {
     PIXPOINT centre;  // rotation centre inside the needle bitmap
     const NONLINEARITY* table;
     std::uint32_t table_size;
-    std::uint32_t token = TOKEN_NONE;  // source token named by the needle, if any
+    std::uint32_t token = TOKEN_NONE;     // source token named by the needle, if any
+    double max_degrees_per_update = 0.0;  // 0: the needle turns at once
 };
 
 template <std::size_t N>
 constexpr NeedleGeometry geometry(PIXPOINT pivot, PIXPOINT centre, const std::array<NONLINEARITY, N>& table,
-                                  std::uint32_t token = TOKEN_NONE) {
-    return {pivot, centre, table.data(), static_cast<std::uint32_t>(N), token};
+                                  std::uint32_t token = TOKEN_NONE, double max_degrees_per_update = 0.0) {
+    return {pivot, centre, table.data(), static_cast<std::uint32_t>(N), token, max_degrees_per_update};
 }
 
 constexpr NeedleSpec dial_needle_spec(const NeedleGeometry& g, std::uint32_t bitmap, std::uint32_t flags,
@@ -84,11 +87,8 @@ constexpr NeedleSpec dial_needle_spec(const NeedleGeometry& g, std::uint32_t bit
                       .update = update,
                       .token = g.token,
                       .table = g.table,
-                      .table_size = g.table_size};
+                      .table_size = g.table_size,
+                      .max_degrees_per_update = g.max_degrees_per_update};
 }
-
-// Image flags of the instrument faces and needles.
-constexpr std::uint32_t kDialDay = 0x3;
-constexpr std::uint32_t kDialNight = 0x40000007;  // hidden; drawn with the night lighting options
 
 }  // namespace acpx

@@ -15,17 +15,17 @@ struct CockFields {
     std::uint8_t Eng::*hp_cock;
     std::uint8_t Eng::*lp_cock;
     std::uint32_t Eng::*lever;
-    std::uint8_t Warn::*fire;
+    Side engine;
 };
 
 constexpr std::array<CockFields, 2> kCocks = {{
-    {&Eng::hp_cock1, &Eng::lp_cock1, &Eng::lever_position1, &Warn::engine1_fire},
-    {&Eng::hp_cock2, &Eng::lp_cock2, &Eng::lever_position2, &Warn::engine2_fire},
+    {&Eng::hp_cock1, &Eng::lp_cock1, &Eng::lever_position1, kEngine1},
+    {&Eng::hp_cock2, &Eng::lp_cock2, &Eng::lever_position2, kEngine2},
 }};
 
 const CockFields& cocks(int engine) { return kCocks[engine == 0 ? 0 : 1]; }
 
-bool burning(const SystemsState& s, const CockFields& f) { return s.warn.*f.fire == 1; }
+bool burning(const SystemsState& s, const CockFields& f) { return s.warn.engine_fire[f.engine] == 1; }
 
 }  // namespace
 
@@ -104,7 +104,7 @@ ThrottleDigits throttle_digits(double throttle) {
 
 void update_throttle_display(ThrottleDisplay& d, const Warn& warn, const ThrottleDisplayReadings& host) {
     // Engine 1 repeats engine 2's throttle during its fire, and reads 000 once put out.
-    if (warn.engine1_fire == 1)
+    if (warn.engine_fire[kEngine1] == 1)
         d.digits[0] = throttle_digits(host.throttle2);
     else if (warn.engine1_extinguished == 1)
         d.digits[0] = {0, 0, 0};

@@ -63,7 +63,7 @@ bool engine_pump_delivers(const SystemsState& s, EngineValve valve, const Engine
     const bool left = valve == kGreenLh || valve == kBlueLh;
     const double n2 = left ? host.n2_left : host.n2_right;
     const std::uint16_t contents = green ? s.hyd.green_level : s.hyd.blue_level;
-    const std::uint8_t failed = !green ? 0 : (left ? s.failures.green_pump_lh : s.failures.green_pump_rh);
+    const std::uint8_t failed = !green ? 0 : s.failures.green_pump[left ? Side::left : Side::right];
     return s.hyd.*kEngineValveFields[valve].travel >= kDeliveryTravel && n2 >= kMinimumN2 &&
            contents > kMinimumContents && failed != 1;
 }

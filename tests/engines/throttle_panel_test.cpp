@@ -126,7 +126,7 @@ TEST_F(Quadrants, ShutDownWithTheCocksThenRestore) {
 }
 
 TEST_F(Quadrants, BurningEngineIsCutAndClosedWithOnePullAndDrawnFromTheOtherThrottle) {
-    g_state.warn.engine2_fire = 1;
+    g_state.warn.engine_fire[kEngine2] = 1;
     host().set_token(558, 0.8);
     host().set_token(568, 0.5);
     host().frame();

@@ -64,7 +64,7 @@ TEST_P(Quadrant, OneUpdate) {
         (engine == 0 ? e.hp_cock1 : e.hp_cock2) = c.hp;
         (engine == 0 ? e.lp_cock1 : e.lp_cock2) = c.lp;
         (engine == 0 ? e.lever_position1 : e.lever_position2) = c.lever_before;
-        (engine == 0 ? g_state.warn.engine1_fire : g_state.warn.engine2_fire) = c.fire;
+        g_state.warn.engine_fire[engine == 0 ? kEngine1 : kEngine2] = c.fire;
         const MixtureCommands out = update_quadrant(g_state, engine, {c.throttle, c.mixture, c.other_throttle});
         EXPECT_EQ(engine == 0 ? e.lever_position1 : e.lever_position2, c.lever_after) << "engine " << engine + 1;
         EXPECT_EQ(out.rich, c.mixture_commands.rich) << "engine " << engine + 1;
@@ -118,7 +118,7 @@ TEST_F(Cocks, HpCockClosesAtOrBelowTwoPercentAndAtOnceDuringAFire) {
     for (const Case& c : {Case{0.02, 0, false, 0}, Case{0.0201, 0, true, 1}, Case{-0.5, 0, false, 0},
                           Case{kNaN, 0, false, 0}, Case{0.9, 1, true, 0}, Case{0.0, 1, true, 0}}) {
         g_state = SystemsState{};
-        g_state.warn.engine2_fire = c.fire;
+        g_state.warn.engine_fire[kEngine2] = c.fire;
         EXPECT_EQ(pull_hp_cock(s, 1, c.throttle), c.cut) << c.throttle << " fire " << int{c.fire};
         EXPECT_EQ(e.hp_cock2, c.hp_after) << c.throttle << " fire " << int{c.fire};
     }
@@ -281,10 +281,10 @@ TEST_F(ThrottleDisplayTest, ClickDuringTheTestPatternEndsIt) {
 TEST_F(ThrottleDisplayTest, EngineOneShowsEngineTwoDuringItsFireAndZerosOncePutOut) {
     host.throttle1 = 0.25;
     host.throttle2 = 0.75;
-    warn.engine1_fire = 1;
+    warn.engine_fire[kEngine1] = 1;
     run(1);
     EXPECT_EQ(d.digits[0], (ThrottleDigits{0, 7, 5}));
-    warn.engine1_fire = 0;
+    warn.engine_fire[kEngine1] = 0;
     warn.engine1_extinguished = 1;
     run(1);
     EXPECT_EQ(d.digits[0], (ThrottleDigits{0, 0, 0}));

@@ -91,7 +91,7 @@ TEST_P(EnginePumpDelivery, FollowsValveEngineContentsAndFailure) {
     const DeliveryCase& c = GetParam();
     h.*kEngineValveFields[c.valve].travel = c.travel;
     h.green_level = h.blue_level = c.contents;
-    s.failures.green_pump_lh = s.failures.green_pump_rh = c.pump_failed;
+    s.failures.green_pump = pair(c.pump_failed, c.pump_failed);
     // Only the pump's own engine counts: the other one is given the opposite.
     const bool left = c.valve == kGreenLh || c.valve == kBlueLh;
     const EnginePumpHost host{left ? c.n2 : 0.0, left ? 0.0 : c.n2};

@@ -111,10 +111,11 @@ const char* sound_change_prefix(SoundChangeKind kind) {
     return kind == SoundChangeKind::loop ? "loop:" : kind == SoundChangeKind::stop ? "stop:" : "play:";
 }
 
-std::string keys_line(const std::vector<KeyEvent>& keys) {
+std::string keys_line(const std::vector<KeyEvent>& keys, std::uint64_t more) {
     std::string s = "keys";
     for (const KeyEvent& k : keys)
         s += " " + format_hex(k.event) + ":" + format_int(static_cast<std::int32_t>(k.value));
+    if (more) s += " ... and " + format_uint(more) + " more";
     return s;
 }
 
@@ -556,17 +557,23 @@ void Host::window_command(WindowOp op, std::uint32_t ident) {
 }
 
 void Host::key_event(std::uint32_t event, std::uint32_t value) {
-    keys_.push_back(KeyEvent{event, value});
+    if (keys_.size() < options_.key_log_limit)
+        keys_.push_back(KeyEvent{event, value});
+    else if (keys_not_kept_ < UINT64_MAX)
+        ++keys_not_kept_;
     if (event == KEY_PANEL_WINDOW_TOGGLE) window_command(WindowOp::toggle, value);
     if (event == KEY_PANEL_WINDOW_OPEN) window_command(WindowOp::open, value);
     if (event == KEY_PANEL_WINDOW_CLOSE) window_command(WindowOp::close, value);
 }
 
-std::vector<KeyEvent> Host::take_keys() {
-    std::vector<KeyEvent> out;
-    out.swap(keys_);
-    return out;
+KeyLog Host::take_key_log() {
+    KeyLog log{std::move(keys_), keys_not_kept_};
+    keys_ = {};
+    keys_not_kept_ = 0;
+    return log;
 }
+
+std::vector<KeyEvent> Host::take_keys() { return take_key_log().events; }
 
 // ---- Mouse ----------------------------------------------------------------------
 
@@ -791,7 +798,10 @@ std::string Host::show_value(std::string_view gauge, std::size_t index) const {
     return value_line(gauges_[gauge_index(gauge)].id, index, v);
 }
 
-std::string Host::show_keys() { return keys_line(take_keys()); }
+std::string Host::show_keys() {
+    KeyLog log = take_key_log();
+    return keys_line(log.events, log.more);
+}
 std::string Host::show_sounds() { return sounds_line(take_sounds()); }
 
 std::string Host::show_volume(std::string_view sound) const {

@@ -643,9 +643,9 @@ std::optional<std::string> expect(const Command& c, Host& host) {
             return value_line(gauge_identifier(c.name), c.number, v);
         }
         case Query::keys: {
-            auto keys = host.take_keys();
-            if (keys == c.keys) return std::nullopt;
-            return keys_line(keys);
+            KeyLog log = host.take_key_log();
+            if (log.more == 0 && log.events == c.keys) return std::nullopt;
+            return keys_line(log.events, log.more);
         }
         case Query::sounds: {
             auto sounds = host.take_sounds();

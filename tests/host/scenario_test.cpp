@@ -370,6 +370,16 @@ TEST(ScenarioRun, FailedExpectsNameTheExpectedAndTheFoundLine) {
     }
 }
 
+TEST(ScenarioRun, ExpectKeysFailsWhenTheLogHeldNotEveryEvent) {
+    FakeHost f(true, Host::Options{18, nullptr, 2});
+    Outcome r = run(f,
+                    "token 51 1\n"
+                    "frame 3\n"
+                    "expect keys 0x103CA:20 0x103CA:20\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "t.scn:3: expected keys 0x103CA:20 0x103CA:20, found keys 0x103CA:20 0x103CA:20 ... and 1 more\n");
+}
+
 TEST(ScenarioRun, ExpectsThatHold) {
     FakeHost f;
     Outcome r = run(f,

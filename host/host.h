@@ -74,8 +74,18 @@ struct StateValue {
     double number() const { return integer ? static_cast<double>(i) : d; }
 };
 
-// The text of the line a query prints, for each kind of answer.
-std::string keys_line(const std::vector<KeyEvent>& keys);
+// The key events sent since the log was last taken: the first kKeyLogLimit of them (the
+// Host's option), and how many more came that were only counted. The bound keeps a long
+// run from holding every event (a cold aircraft sends a dozen a frame).
+constexpr std::size_t kKeyLogLimit = 100'000;
+struct KeyLog {
+    std::vector<KeyEvent> events;
+    std::uint64_t more = 0;
+};
+
+// The text of the line a query prints, for each kind of answer. Key events not kept end
+// the line with "... and N more".
+std::string keys_line(const std::vector<KeyEvent>& keys, std::uint64_t more = 0);
 std::string sounds_line(const std::vector<SoundChange>& sounds);
 std::string windows_line(const std::vector<std::uint32_t>& windows);
 std::string state_text(const StateValue& v);
@@ -92,8 +102,9 @@ std::string_view gauge_identifier(std::string_view name);
 class Host {
 public:
     struct Options {
-        double fps = 18;                     // visual frames per host second
-        RESOURCE_HANDLE resource = nullptr;  // the module's resource handle, passed with service 2
+        double fps = 18;                           // visual frames per host second
+        RESOURCE_HANDLE resource = nullptr;        // the module's resource handle, passed with service 2
+        std::size_t key_log_limit = kKeyLogLimit;  // key events kept until taken
     };
 
     Host(GAUGESIMPORT* imports, const GAUGESLINKAGE* linkage, const ACPX_INSPECT* inspect = nullptr);
@@ -166,7 +177,8 @@ public:
     std::uint32_t sound_requests_dropped() const { return dropped_; }
 
     // ---- Logs: taking them clears them ----
-    std::vector<KeyEvent> take_keys();
+    KeyLog take_key_log();
+    std::vector<KeyEvent> take_keys();  // the events kept; the count of the others goes too
     std::vector<SoundChange> take_sounds();
     const std::vector<KeyEvent>& keys() const { return keys_; }
 
@@ -264,6 +276,7 @@ private:
     std::map<std::string, double, std::less<>> calc_;
 
     std::vector<KeyEvent> keys_;
+    std::uint64_t keys_not_kept_ = 0;
 
     std::unordered_map<std::string, std::size_t> field_by_name_;
     std::vector<SoundTrack> sound_tracks_;

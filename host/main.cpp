@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -62,8 +63,9 @@ std::string stem_of(const std::string& path) {
 }
 
 bool file_exists(const std::string& path) {
+    std::error_code ec;
     std::ifstream f(path, std::ios::binary);
-    return f.good();
+    return f.good() && !std::filesystem::is_directory(path, ec);
 }
 
 std::string read_file(const std::string& path, const char* what) {
@@ -72,6 +74,10 @@ std::string read_file(const std::string& path, const char* what) {
         s << std::cin.rdbuf();
         return s.str();
     }
+    // A directory opens as a stream on some systems and not on others; it is not a file.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw Stop{"panelhost: cannot read " + std::string(what) + " " + quote(path) + ": it is a directory"};
     std::ifstream f(path, std::ios::binary);
     if (!f) throw Stop{"panelhost: cannot read " + std::string(what) + " " + quote(path) + ": " + std::strerror(errno)};
     std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
@@ -133,12 +139,12 @@ Arguments parse_arguments(int argc, char** argv) {
             auto n = parse_number(fps);
             if (!n || !(*n > 0) || *n > 1e6)
                 throw Stop{"panelhost: --fps needs a number of frames per second, above 0 and at most 1000000, not " +
-                           quote(fps)};
+                           quote_cut(fps)};
             a.fps = *n;
             continue;
         }
         if (options && arg.size() > 1 && arg[0] == '-')
-            throw Stop{"panelhost: unknown option " + quote(arg) + "\nTry panelhost --help."};
+            throw Stop{"panelhost: unknown option " + quote_cut(arg) + "\nTry panelhost --help."};
         a.scripts.push_back(arg);
     }
     if (a.scripts.empty()) throw Stop{"panelhost: no scenario script given\nTry panelhost --help."};

@@ -47,8 +47,9 @@ struct PanelReadOptions {
 };
 
 // Reads `text`, the contents of the file `file`. Throws FileError for anything that
-// cannot be used: a malformed line, a window without a number, a gauge the module does
-// not have, a gauge placed twice.
+// cannot be used: a file with no window (empty, or UTF-16 or binary, which read as no
+// lines of this format), a malformed line, a window without a number, a gauge the module
+// does not have, a gauge placed twice.
 PanelConfig parse_panel_config(const std::string& file, std::string_view text, const PanelReadOptions& options = {});
 
 }  // namespace acpx::host

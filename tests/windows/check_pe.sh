@@ -2,8 +2,8 @@
 # What a Windows file is, read with objdump:
 #   check_pe.sh OBJDUMP FILE dll|exe "EXPORTS" "ALLOWED_DLLS" [NAME=WAVE_FILE...]
 # A 32-bit i386 PE file of that kind; a DLL's export directory names it after its file
-# without the extension (the module "acpanelx" in acpanelx.gau) and it exports exactly
-# EXPORTS; every DLL it imports from is one of ALLOWED_DLLS (case-blind); and when waves
+# without the extension (the module "acpanelx" in acpanelx.gau), it exports exactly
+# EXPORTS and carries no debug information (that is kept in FILE.debug); every DLL it imports from is one of ALLOWED_DLLS (case-blind); and when waves
 # are given, its RT_RCDATA resources are exactly those names, each of its wave file's size.
 set -euo pipefail
 objdump=$1 file=$2 kind=$3 exports=$4 allowed=$5
@@ -26,6 +26,8 @@ if [ "$kind" = dll ]; then
   have=$(awk '/^\[Ordinal\/Name Pointer\] Table/ {on=1; next} on && /^\t\[/ {print $NF} on && /^$/ {on=0}' "$dump" | sort)
   want=$(echo "$exports" | sorted)
   [ "$have" = "$want" ] || fail "exports \"$(echo $have)\", expected \"$(echo $want)\""
+  "$objdump" -h "$file" | grep -q ' \.debug_' && fail "carries debug information"
+  [ -s "$file.debug" ] || fail "has no debug file beside it"
 else
   (( characteristics & 0x2000 )) && fail "a DLL, expected an executable"
 fi

@@ -207,7 +207,7 @@ std::vector<Art> engines_art() {
         night(10080, 10048),
         needle_art(10016, {30, 7}),
         night(10032, 10016),
-        face(10240, {108, 108}, dial({.needle = 10096, .divisor = 1, .texts = {{"OIL TEMP", {54, 50}, 6.5}}})),
+        face(10240, {108, 108}, dial({.needle = 10096, .divisor = 1})),  // named on its cover
         night(10256, 10240),
         needle_art(10096, {36, 7}),
         night(10112, 10096),
@@ -219,10 +219,7 @@ std::vector<Art> engines_art() {
                     cairo_set_source_rgb(cr, 0.17, 0.17, 0.17);
                     cairo_fill(cr);
                     hub_cover(c, {51, 23}, 7);
-                    label(c,
-                          "\xC2\xB0"
-                          "C",
-                          {51, 44}, 7);
+                    label(c, "OIL TEMP \u00B0C", {51, 42}, 6.5);
                 }),
         night(10288, 10272),
         face(10544, {181, 181},

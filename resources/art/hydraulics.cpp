@@ -36,23 +36,26 @@ std::vector<Art> hydraulics_art() {
                      s.minor = 2;
                      s.figures = false;
                      const double px = s.needle->header.position.x;
-                     cairo_rectangle(c.cr(), which == 0 ? px - 62 : px - 8, 30, 70, 106);
+                     const bool blue = which == 0;  // blue reads leftwards, green rightwards
+                     cairo_rectangle(c.cr(), blue ? px - 62 : px - 42, 30, 106, 106);
                      cairo_set_source_rgb(c.cr(), dial_black(c).r, dial_black(c).g, dial_black(c).b);
                      cairo_fill(c.cr());
                      dial_band(c, s, 0, 20, {0.95, 0.25, 0.15}, 3);
                      dial_band(c, s, 20, 60, {0.2, 0.85, 0.35}, 3);
                      dial_scale(c, s, 7);
-                     const double dir = which == 0 ? -1 : 1;
-                     label(c, "NORMAL FLIGHT", {px + dir * 28, 78}, 4.5);
-                     label(c, "TO BE REFILLED", {px + dir * 28, 130}, 4.5);
-                     label(c, "NOT MEASURED", {px + dir * 28, 40}, 4.5);
+                     // The dial's words stand on the side the needle never sweeps.
+                     const double x = blue ? px + 22 : px - 24;
+                     label(c, "NOT MEASURED", {x, 44}, 4.5);
+                     label(c, "NORMAL FLIGHT", {x, 84}, 4.5);
+                     label(c, "TO BE REFILLED", {x, 124}, 4.5);
                  }
                  label(c, "GREEN", {62, 20}, 7);
                  label(c, "BLUE", {268, 20}, 7);
                  for (double x : {65.0, 270.0}) {
                      label(c, "ALARM", {x, 30}, 5.5);
-                     label(c, "NORM", {x - 26, 64}, 5.5);
-                     label(c, "OFF", {x - 26, 104}, 5.5);
+                     const double side = x < 150 ? x - 26 : x + 15;  // beside the switch, off the dials
+                     label(c, "NORM", {side, 64}, 5.5);
+                     label(c, "OFF", {side, 104}, 5.5);
                      label(c, "LOW LEVEL", {x - 1, 148}, 5.5);
                      label(c, "TEST", {x - 1, 195}, 5.5);
                  }

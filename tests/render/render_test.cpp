@@ -5,6 +5,7 @@
 #include "host/render.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -87,6 +88,28 @@ void FSAPI lamps_callback(GAUGEHDR*, std::int32_t service, std::uintptr_t) {
     night_lamp.header.image_flags = night ? 0x1 : (night_lamp.header.image_flags | IMAGE_HIDDEN);
 }
 
+// fix_text: face 300 again (20 x 20, placed 60 wide: three times); a string over the whole
+// face, white "II" on blue, its alignment set by each test; a second string below it with
+// the transparent colour as background.
+ELEMENT_STRING text_back{.header = header(ELEMENT_TYPE_STRING, 0, {0, 14}, 0x1),
+                         .box = {20, 6},
+                         .text_colour = 0xFFFFFF,
+                         .background_colour = 0x000000,
+                         .font_name = "B612",
+                         .font_weight = 700,
+                         .text = ""};
+ELEMENT_HEADER* text_children[] = {&text_back.header, nullptr};
+ELEMENT_STRING text{.header = header(ELEMENT_TYPE_STRING, 0, {0, 0}, 0x1, text_children),
+                    .box = {20, 12},
+                    .text_colour = 0xFFFFFF,
+                    .background_colour = 0xFF0000,  // COLORREF: blue
+                    .font_name = "B612",
+                    .font_weight = 700,
+                    .text = "II"};
+ELEMENT_HEADER* text_face_children[] = {&text.header, nullptr};
+ELEMENT_STATIC_IMAGE text_face{header(ELEMENT_TYPE_STATIC_IMAGE, 300, {0, 0}, 0x1, text_face_children)};
+ELEMENT_HEADER* text_list[] = {&text_face.header, nullptr};
+
 // fix_missing: a face whose bitmap (999) nobody drew.
 ELEMENT_STATIC_IMAGE missing_face{header(ELEMENT_TYPE_STATIC_IMAGE, 999, {0, 0}, 0x1)};
 ELEMENT_HEADER* missing_list[] = {&missing_face.header, nullptr};
@@ -104,13 +127,16 @@ GAUGEHDR lamps_gauge{.header_version = GAUGE_HEADER_VERSION,
                      .gauge_callback = lamps_callback};
 GAUGEHDR missing_gauge{
     .header_version = GAUGE_HEADER_VERSION, .name = "tarvek fix_missing", .elements = missing_list, .size_x_mm = 12};
-GAUGESLINKAGE_OF<5> linkage{GAUGE_MODULE_ID,
-                            nullptr,
-                            nullptr,
-                            0,
-                            0,
-                            GAUGE_MODULE_VERSION,
-                            {&needle_gauge, &slow_gauge, &strip_gauge, &lamps_gauge, &missing_gauge, nullptr}};
+GAUGEHDR text_gauge{
+    .header_version = GAUGE_HEADER_VERSION, .name = "tarvek fix_text", .elements = text_list, .size_x_mm = 20};
+GAUGESLINKAGE_OF<6> linkage{
+    GAUGE_MODULE_ID,
+    nullptr,
+    nullptr,
+    0,
+    0,
+    GAUGE_MODULE_VERSION,
+    {&needle_gauge, &slow_gauge, &strip_gauge, &lamps_gauge, &missing_gauge, &text_gauge, nullptr}};
 
 // ---- BMP files and PNG pixels ------------------------------------------------------
 
@@ -191,6 +217,7 @@ protected:
         host_->place(1, "fix_lamps", 80, 0, 40);  // twice its own width
         host_->place(2, "fix_slow", 0, 0);
         host_->place(3, "fix_missing", 0, 0);
+        host_->place(4, "fix_text", 0, 0, 60);
         painter_.emplace((dir_ / "bitmaps").string());
     }
     void TearDown() override {
@@ -323,6 +350,31 @@ TEST_F(RenderTest, ABrokenBitmapIsAnErrorThatNamesItsFile) {
     }
 }
 
+TEST_F(RenderTest, AStringFillsItsBoxAndSitsWhereItsDrawTextFlagsPutIt) {
+    struct Case {
+        std::uint32_t format;
+        int from, to;  // the columns of the window where its white may be
+    };
+    for (const Case& c : {Case{0x0, 0, 30}, {0x2, 30, 60}, {0x1, 10, 50}, {0x6, 30, 60}}) {
+        text.text_format = c.format;
+        host_->frame();
+        auto png = render(4);
+        SCOPED_TRACE(c.format);
+        int white = 0, astray = 0, blue = 0;
+        for (int y = 0; y < 36; ++y)
+            for (int x = 0; x < 60; ++x) {
+                const std::uint32_t p = png->rgb(x, y);
+                blue += p == BLUE;
+                if (p == WHITE) (x >= c.from && x < c.to ? white : astray) += 1;
+            }
+        EXPECT_GT(white, 20);
+        EXPECT_EQ(astray, 0);
+        EXPECT_GT(blue, 60 * 36 / 2);
+        // Below the box, the second string's black background is not drawn: the face is.
+        EXPECT_EQ(png->rgb(30, 50), GREY);
+    }
+}
+
 TEST_F(RenderTest, AGaugeThatHasNotRunAFrameIsDrawnAtValueZero) {
     needle_value = 20;
     auto png = render();
@@ -333,5 +385,16 @@ TEST_F(RenderTest, AnUnwritableFileIsAnError) {
     host_->frame();
     EXPECT_THROW(painter_->render(*host_, 1, (dir_ / "no such directory" / "w.png").string()), acpx::host::Error);
 }
+
+// Cairo and fontconfig keep their caches until the process ends; releasing them lets the
+// leak checker of the sanitizer build see only what the renderer itself leaves behind.
+class ReleaseFontCaches : public ::testing::Environment {
+public:
+    void TearDown() override {
+        cairo_debug_reset_static_data();
+        FcFini();
+    }
+};
+const auto* const release_font_caches = ::testing::AddGlobalTestEnvironment(new ReleaseFontCaches);
 
 }  // namespace

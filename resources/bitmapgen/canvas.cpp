@@ -1,5 +1,7 @@
 #include "resources/bitmapgen/canvas.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -85,6 +87,11 @@ std::vector<std::uint8_t> Canvas::bmp() const {
         for (std::uint32_t pad = static_cast<std::uint32_t>(size_.w) * 3; pad < row; ++pad) out.push_back(0);
     }
     return out;
+}
+
+void release_drawing_caches() {
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 void write_file(const std::string& path, const std::vector<std::uint8_t>& bytes) {

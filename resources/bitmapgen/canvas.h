@@ -48,6 +48,10 @@ private:
     cairo_t* cr_;
 };
 
+// Frees what cairo and fontconfig keep for the whole run (font caches, the configuration):
+// called once all drawing is done, so that a leak checker sees only real leaks.
+void release_drawing_caches();
+
 // Writes `bytes` to `path`; throws std::runtime_error naming the file when it cannot.
 void write_file(const std::string& path, const std::vector<std::uint8_t>& bytes);
 

@@ -96,9 +96,7 @@ int check(const std::string& dir) {
     return faults.empty() ? 0 : 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     try {
         if (argc == 3 && std::string(argv[1]) == "--verify") return check(argv[2]);
         if (argc == 2) return generate(argv[1], "");
@@ -108,4 +106,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bitmapgen: %s\n", e.what());
         return 1;
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int status = run(argc, argv);
+    release_drawing_caches();
+    return status;
 }

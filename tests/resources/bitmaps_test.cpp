@@ -170,5 +170,11 @@ TEST_F(BitmapGenerator, ABrokenFileIsReportedNotRead) {
     EXPECT_TRUE(mentions(faults(), "520.bmp: not a BMP file"));
 }
 
+// Cairo's and fontconfig's caches go when the tests are done.
+struct DrawingCaches : testing::Environment {
+    void TearDown() override { release_drawing_caches(); }
+};
+const testing::Environment* const kDrawingCaches = testing::AddGlobalTestEnvironment(new DrawingCaches);
+
 }  // namespace
 }  // namespace acpx::bitmaps

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "host/drawing.h"
 #include "host/format.h"
 #include "host/panel_config.h"
 
@@ -216,8 +217,9 @@ void Host::load_panel(const PanelConfig& config) {
     require_layout_stage("loading a panel");
     for (const PanelWindow& w : config.windows) {
         add_window(w.ident, w.visible, w.title);
+        if (w.size) set_window_size(w.ident, w.size->first, w.size->second);
         for (const PanelGauge& g : w.gauges) {
-            place(w.ident, g.name, g.x, g.y);
+            place(w.ident, g.name, g.x, g.y, g.width, g.height);
             if (g.height) gauges_[gauge_index(g.name)].header->size_y_mm = static_cast<std::uint32_t>(*g.height);
         }
     }
@@ -226,10 +228,17 @@ void Host::load_panel(const PanelConfig& config) {
 void Host::add_window(std::uint32_t ident, bool open, std::string title) {
     require_layout_stage("adding a window");
     if (find_window(ident)) throw Error("window " + format_uint(ident) + " exists already");
-    windows_.push_back(Window{ident, std::move(title), open, {}});
+    windows_.push_back(Window{ident, std::move(title), open, {}, std::nullopt});
 }
 
-void Host::place(std::uint32_t window, std::string_view gauge, std::int32_t x, std::int32_t y) {
+void Host::set_window_size(std::uint32_t ident, std::int32_t width, std::int32_t height) {
+    if (width < 1 || height < 1)
+        throw Error("window " + format_uint(ident) + " cannot be " + format_int(width) + " x " + format_int(height));
+    window(ident).size = std::pair{width, height};
+}
+
+void Host::place(std::uint32_t window, std::string_view gauge, std::int32_t x, std::int32_t y,
+                 std::optional<std::int32_t> width, std::optional<std::int32_t> height) {
     require_layout_stage("placing a gauge");
     std::size_t gi = gauge_index(gauge);
     Gauge& g = gauges_[gi];
@@ -241,6 +250,10 @@ void Host::place(std::uint32_t window, std::string_view gauge, std::int32_t x, s
     w->gauges.push_back(gi);
     g.window = static_cast<int>(w - windows_.data());
     g.header->position = PIXPOINT{x, y};
+    g.x = x;
+    g.y = y;
+    g.width = width;
+    g.height = height;
 }
 
 std::optional<std::size_t> Host::find_gauge(std::string_view gauge) const {
@@ -289,6 +302,23 @@ std::vector<std::uint32_t> Host::windows() const {
     std::vector<std::uint32_t> out;
     for (const Window& w : windows_) out.push_back(w.ident);
     return out;
+}
+
+std::vector<PlacedGauge> Host::window_gauges(std::uint32_t ident) const {
+    const Window* w = find_window(ident);
+    if (!w) throw Error("unknown window " + format_uint(ident));
+    std::vector<PlacedGauge> out;
+    for (std::size_t gi : w->gauges) {
+        const Gauge& g = gauges_[gi];
+        out.push_back(PlacedGauge{g.id, g.header, g.x, g.y, g.width, g.height});
+    }
+    return out;
+}
+
+std::optional<std::pair<std::int32_t, std::int32_t>> Host::window_size(std::uint32_t ident) const {
+    const Window* w = find_window(ident);
+    if (!w) throw Error("unknown window " + format_uint(ident));
+    return w->size;
 }
 
 std::vector<std::uint32_t> Host::open_windows() const {
@@ -411,6 +441,11 @@ void Host::record_values(Gauge& g) {
                     v.v[0] = n->update ? n->update(n) : token_value(n->source);
                     v.present = true;
                 }
+                // The first frame draws the needle where it points; later ones turn it
+                // no faster than it may go.
+                const double target = host::needle_angle(*n, v.present ? v.v[0] : 0.0);
+                v.angle = v.angled ? step_needle(v.angle, target, n->max_degrees_per_update) : target;
+                v.angled = true;
                 break;
             }
             case ELEMENT_TYPE_STRING: {
@@ -643,6 +678,13 @@ std::optional<ElementValue> Host::element_value(std::string_view gauge, std::siz
     ElementValue out{g.elements[index]->type, v.count, {v.v[0], v.v[1], v.v[2]}, {}};
     if (out.kind == ELEMENT_TYPE_STRING) out.text = v.text;
     return out;
+}
+
+std::optional<double> Host::needle_angle(std::string_view gauge, std::size_t index) const {
+    const Gauge& g = gauges_[checked_element(gauge, index)];
+    const Value& v = g.values[index];
+    if (!g.ran || !v.angled || g.elements[index]->type != ELEMENT_TYPE_NEEDLE) return std::nullopt;
+    return v.angle;
 }
 
 // ---- Inspection -----------------------------------------------------------------

@@ -1,7 +1,7 @@
 // panelhost: plays the simulator's part for the gauge module. Loads the module through
 // its exports, places its gauges from a panel configuration, and runs scenario scripts.
 //
-//     panelhost [--module FILE] [--panel FILE] [--fps N] SCRIPT...
+//     panelhost [--module FILE] [--panel FILE] [--fps N] [--bitmaps DIR] SCRIPT...
 //
 // Exit status: 0 when every expect held, 1 when one failed, 2 when an input could not be
 // used. Standard output carries nothing but the lines of `show` commands.
@@ -23,6 +23,9 @@
 #include "host/loader.h"
 #include "host/panel_config.h"
 #include "host/scenario.h"
+#ifdef ACPX_HAVE_RENDER
+#include "host/render.h"
+#endif
 
 #ifndef ACPX_SOURCE_PANEL
 #define ACPX_SOURCE_PANEL ""
@@ -33,13 +36,15 @@ namespace {
 using namespace acpx::host;
 
 constexpr const char* USAGE =
-    "Usage: panelhost [--module FILE] [--panel FILE] [--fps N] SCRIPT...\n"
+    "Usage: panelhost [--module FILE] [--panel FILE] [--fps N] [--bitmaps DIR] SCRIPT...\n"
     "\n"
     "Runs scenario scripts against the gauge module, playing the simulator's panel system.\n"
     "\n"
     "  --module FILE  the module to load (default: the inspection build beside panelhost)\n"
     "  --panel FILE   the panel configuration (default: the project's panel/panel.cfg)\n"
     "  --fps N        visual frames per host second (default: 18)\n"
+    "  --bitmaps DIR  the gauge bitmaps that render draws, NUMBER.bmp (default: bitmaps/\n"
+    "                 beside the module; render is a feature of the Linux panelhost)\n"
     "  SCRIPT         scenario files, run in order as one scenario; - reads standard input\n"
     "\n"
     "Exit status: 0 when every expect held, 1 when an expect failed, 2 when an input\n"
@@ -102,7 +107,7 @@ std::string default_panel(const std::string& exe_dir) {
 }
 
 struct Arguments {
-    std::string module, panel;
+    std::string module, panel, bitmaps;
     double fps = 18;
     std::vector<std::string> scripts;
     bool help = false;
@@ -134,7 +139,9 @@ Arguments parse_arguments(int argc, char** argv) {
             return false;
         };
         std::string fps;
-        if (options && (value_of("--module", a.module) || value_of("--panel", a.panel))) continue;
+        if (options &&
+            (value_of("--module", a.module) || value_of("--panel", a.panel) || value_of("--bitmaps", a.bitmaps)))
+            continue;
         if (options && value_of("--fps", fps)) {
             auto n = parse_number(fps);
             if (!n || !(*n > 0) || *n > 1e6)
@@ -193,10 +200,17 @@ int run(int argc, char** argv) {
         auto part = parse_scenario(script == "-" ? "<stdin>" : script, text);
         commands.insert(commands.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
     }
-    resolve_scenario(commands, host);
+    if (args.bitmaps.empty()) args.bitmaps = directory_of(args.module) + "/bitmaps";
+#ifdef ACPX_HAVE_RENDER
+    CairoPainter painter(args.bitmaps);
+    WindowPainter* painter_used = &painter;
+#else
+    WindowPainter* painter_used = nullptr;
+#endif
+    resolve_scenario(commands, host, painter_used);
 
     host.start();
-    int status = run_scenario(commands, host, std::cout, std::cerr);
+    int status = run_scenario(commands, host, std::cout, std::cerr, painter_used);
     host.stop();
     std::cout.flush();
     return status;

@@ -137,6 +137,23 @@ private:
             once(key);
             if (value != "0" && value != "1") fail("visible must be 0 or 1, found " + quote_cut(value));
             w.visible = value == "1";
+        } else if (key == "size_mm") {
+            once(key);
+            std::size_t comma = value.find(',');
+            std::optional<std::int32_t> wide, high;
+            auto side = [](std::string_view text) -> std::optional<std::int32_t> {
+                auto n = parse_number(trim(text));
+                auto v = n ? whole_number(*n, 1, INT32_MAX) : std::nullopt;
+                if (!v) return std::nullopt;
+                return static_cast<std::int32_t>(*v);
+            };
+            if (comma != std::string_view::npos) {
+                wide = side(value.substr(0, comma));
+                high = side(value.substr(comma + 1));
+            }
+            if (!wide || !high)
+                fail("size_mm must be a width and a height, positive whole numbers, found " + quote(value));
+            w.size = std::pair{*wide, *high};
         } else if (numbered(key, "gauge")) {
             once(key);
             gauge_line(w, value);

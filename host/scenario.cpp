@@ -110,6 +110,7 @@ constexpr VerbRow kVerbs[] = {
     {"calc", Verb::calc, "calc \"EXPR\" V"},
     {"click", Verb::click, "click G X Y [left|right|move]"},
     {"hold", Verb::hold, "hold G X Y N"},
+    {"render", Verb::render, "render W FILE.png"},
     {"show", Verb::show,
      "show state F | element G I | value G I | keys | sounds | volume NAME | windows | token N | named NAME | gauges"},
     {"expect", Verb::expect,
@@ -408,6 +409,11 @@ void parse_command(Command& c, const std::vector<Word>& w) {
             }
             break;
         }
+        case Verb::render:
+            need(w.size() == 3, u);
+            c.windows.push_back(static_cast<std::uint32_t>(whole(w[1], 0, UINT32_MAX, "a window number")));
+            c.name = name_word(w[2]);
+            break;
         case Verb::show:
         case Verb::expect:
             parse_query(c, w);
@@ -451,8 +457,13 @@ void check_windows(const std::vector<std::uint32_t>& windows, const Host& host) 
         if (!host.has_window(w)) fail("unknown window " + format_uint(w) + ": the panel has no such window");
 }
 
-void resolve(Command& c, const Host& host) {
+void resolve(Command& c, const Host& host, const WindowPainter* painter) {
     switch (c.verb) {
+        case Verb::render:
+            if (!painter)
+                fail("render: this panelhost draws no pictures; windows are rendered by the Linux build of panelhost");
+            check_windows(c.windows, host);
+            return;
         case Verb::open:
         case Verb::close:
         case Verb::toggle:
@@ -521,10 +532,10 @@ void resolve(Command& c, const Host& host) {
 
 }  // namespace
 
-void resolve_scenario(std::vector<Command>& commands, const Host& host) {
+void resolve_scenario(std::vector<Command>& commands, const Host& host, const WindowPainter* painter) {
     for (Command& c : commands) {
         try {
-            resolve(c, host);
+            resolve(c, host, painter);
         } catch (const Error& e) {
             throw FileError(c.file, c.line, e.what());
         }
@@ -675,7 +686,7 @@ std::optional<std::string> expect(const Command& c, Host& host) {
     return std::nullopt;
 }
 
-void execute(const Command& c, Host& host, std::ostream& out) {
+void execute(const Command& c, Host& host, std::ostream& out, std::ostream& err, WindowPainter* painter) {
     switch (c.verb) {
         case Verb::open:
             for_windows(c, host, &Host::open);
@@ -707,6 +718,11 @@ void execute(const Command& c, Host& host, std::ostream& out) {
         case Verb::hold:
             host.hold(c.name, c.x, c.y, c.count);
             break;
+        case Verb::render:
+            if (!painter) throw Error("render: this panelhost draws no pictures");
+            for (const std::string& w : painter->render(host, c.windows.at(0), c.name))
+                err << c.where() << ": warning: " << w << '\n';
+            break;
         case Verb::show: {
             std::string lines = show(c, host);
             out << lines;
@@ -720,7 +736,8 @@ void execute(const Command& c, Host& host, std::ostream& out) {
 
 }  // namespace
 
-int run_scenario(const std::vector<Command>& commands, Host& host, std::ostream& out, std::ostream& err) {
+int run_scenario(const std::vector<Command>& commands, Host& host, std::ostream& out, std::ostream& err,
+                 WindowPainter* painter) {
     std::uint32_t dropped_reported = host.sound_requests_dropped();
     for (const Command& c : commands) {
         try {
@@ -730,7 +747,7 @@ int run_scenario(const std::vector<Command>& commands, Host& host, std::ostream&
                     return 1;
                 }
             } else {
-                execute(c, host, out);
+                execute(c, host, out, err, painter);
             }
         } catch (const Error& e) {
             err << c.where() << ": " << e.what() << '\n';

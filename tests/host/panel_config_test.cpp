@@ -59,6 +59,8 @@ TEST(PanelConfig, ReadsWindowsAndGaugesInFileOrder) {
     EXPECT_EQ(main.gauges[0].name, "testgauge2k");  // the order of the lines, not of the keys
     EXPECT_FALSE(main.gauges[0].width);
     EXPECT_EQ(main.gauges[1].height, 30);
+    EXPECT_EQ(main.size, (std::pair{1024, 768}));
+    EXPECT_FALSE(elec.size);
     EXPECT_TRUE(cfg.warnings.empty());
 }
 
@@ -147,6 +149,12 @@ const BadCase kBad[] = {
      "panel.cfg:6: gauge \"testgauge2k\" is already placed at line 3"},
     {"[Window00]\r\nident=1\r\ngauge00=acpanelx!testgauge2k, 0, 0\r\ngauge01=acpanelx!testgauge2k, 0, 0\r\n",
      "panel.cfg:4: gauge \"testgauge2k\" is already placed at line 3"},
+    {"[Window00]\nident=1\nsize_mm=1024\n",
+     "panel.cfg:3: size_mm must be a width and a height, positive whole numbers, found \"1024\""},
+    {"[Window00]\nident=1\nsize_mm=0,768\n",
+     "panel.cfg:3: size_mm must be a width and a height, positive whole numbers, found \"0,768\""},
+    {"[Window00]\nident=1\nsize_mm=1024,768\nsize_mm=800,600\n",
+     "panel.cfg:4: size_mm given twice in [Window00] (first at line 3)"},
     {"[Window00]\nident=1\ngauge00=acpanelx!tarvek bad\x01name, 0, 0\n",
      "panel.cfg:3: the module has no gauge \"tarvek bad\\x01name\""},
 };

@@ -22,10 +22,6 @@ protected:
             place(g);
         host().set_token(60, 1.0);  // parked
     }
-    // The host's switches already in line with the aircraft's, so no key events follow.
-    void host_switches_on() {
-        for (std::uint32_t t : {363u, 364u, 740u, 565u, 575u}) host().set_token(t, 1.0);
-    }
     void engines(double n2) {
         host().set_token(625, n2);
         host().set_token(644, n2);
@@ -44,7 +40,6 @@ constexpr std::size_t kGuardOpen = 1, kSwitchOff = 2, kSwitchOn = 3, kGuardClose
 
 // Click points inside each area.
 constexpr int kMasterY = 30, kMasterDcGroundX = 55, kMasterOffX = 30, kMasterPlaneBattX = 10;
-constexpr int kGroundPowerButtonX = 270, kGroundPowerButtonY = 195;
 
 TEST_F(ElectricalPanel, AtLoadTheBatteriesFeedBothBatteryBuses) {
     host_switches_on();
@@ -91,19 +86,19 @@ TEST_F(ElectricalPanel, GeneratorsComeOnLineAsN2PassesTwenty) {
     host_switches_on();
     engines(20);
     host().frame();
-    EXPECT_EQ(e.gen1_online, 0);
+    EXPECT_EQ(e.gen_online[Side::left], 0);
     host().set_token(625, 20.5);
     host().frame();
-    EXPECT_EQ(e.gen1_online, 1);
-    EXPECT_EQ(e.gen2_online, 0);
+    EXPECT_EQ(e.gen_online[Side::left], 1);
+    EXPECT_EQ(e.gen_online[Side::right], 0);
     EXPECT_TRUE(shown("elec_bus_gen_k1", kGenerator1Contactor));
     EXPECT_FALSE(shown("elec_bus_gen_k1", kGenerator2Contactor));
     EXPECT_TRUE(shown("elec_bus_bat_k1", kGeneratorBusLink));
-    EXPECT_EQ(e.gen1_current, 45);
+    EXPECT_EQ(e.gen_current[Side::left], 45);
     host().set_token(644, 62);
     host().frame(2);
-    EXPECT_EQ(e.gen1_current, 25);
-    EXPECT_EQ(e.gen2_current, 25);
+    EXPECT_EQ(e.gen_current[Side::left], 25);
+    EXPECT_EQ(e.gen_current[Side::right], 25);
     EXPECT_EQ(e.battery_current, 0) << "a full battery takes no charge";
     // The main inverters run again and the stand-by inverter lets go.
     EXPECT_EQ(e.inverter1_running, 1);
@@ -114,7 +109,7 @@ TEST_F(ElectricalPanel, GeneratorsComeOnLineAsN2PassesTwenty) {
 TEST_F(ElectricalPanel, GroundPowerConnectsWhileParkedAndTellsTheGroundUnit) {
     host_switches_on();
     host().click("elec_mas_sw_k1", kMasterDcGroundX, kMasterY);
-    host().click("elec_bus_gen_k1", kGroundPowerButtonX, kGroundPowerButtonY);
+    click_area("elec_bus_gen_k1", 0);
     EXPECT_EQ(host().take_sounds(), std::vector<SoundChange>{kClick}) << "only the master switch clicks";
     host().frame();
     EXPECT_EQ(e.ground_power_connected, 1);
@@ -128,7 +123,7 @@ TEST_F(ElectricalPanel, GroundPowerConnectsWhileParkedAndTellsTheGroundUnit) {
     EXPECT_EQ(e.pp32_powered, 1);
 
     // The button again sends the unit away.
-    host().click("elec_bus_gen_k1", kGroundPowerButtonX, kGroundPowerButtonY);
+    click_area("elec_bus_gen_k1", 0);
     host().frame();
     EXPECT_EQ(e.ground_power_connected, 0);
     EXPECT_EQ(host().named("airport_extpwr_connected"), 0.0);
@@ -139,7 +134,7 @@ TEST_F(ElectricalPanel, GroundPowerConnectsWhileParkedAndTellsTheGroundUnit) {
 
 TEST_F(ElectricalPanel, GroundPowerIsRefusedWhileMovingAndMustBeAskedAgain) {
     host().set_token(551, 3);
-    host().click("elec_bus_gen_k1", kGroundPowerButtonX, kGroundPowerButtonY);
+    click_area("elec_bus_gen_k1", 0);
     host().frame();
     EXPECT_EQ(e.ground_power_permitted, 0);
     EXPECT_EQ(e.ground_power_connected, 0);
@@ -148,7 +143,7 @@ TEST_F(ElectricalPanel, GroundPowerIsRefusedWhileMovingAndMustBeAskedAgain) {
     host().set_token(551, 0);
     host().frame(3);
     EXPECT_EQ(e.ground_power_connected, 0);
-    host().click("elec_bus_gen_k1", kGroundPowerButtonX, kGroundPowerButtonY);
+    click_area("elec_bus_gen_k1", 0);
     host().frame();
     EXPECT_EQ(e.ground_power_connected, 1);
     // Moving off with the unit connected drops it, and the ground unit is told.
@@ -267,7 +262,7 @@ TEST_F(ElectricalPanel, InverterSelectorPositionsOnGenerators) {
         EXPECT_EQ(e.inverter_selector, c.selector);
         EXPECT_EQ(e.inverter1_running, c.inverter1);
         EXPECT_EQ(e.inverter2_running, c.inverter2);
-        EXPECT_EQ(e.ac_main1_powered, c.main_ac);
+        EXPECT_EQ(e.ac_main_powered[Side::left], c.main_ac);
     }
 }
 

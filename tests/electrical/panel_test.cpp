@@ -3,6 +3,7 @@
 // the host's switches, the inverter levers by day and night, and the gyro-platform guard.
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "tests/testbed.h"
 
@@ -347,6 +348,55 @@ TEST_F(ElectricalPanel, PhaseSelectorPicksTheInverterVoltage) {
     host().click("elec_mas_sw_k1", kMasterOffX, kMasterY);
     host().frame(3);
     EXPECT_EQ(e.inverter_voltage, 0);
+}
+
+TEST_F(ElectricalPanel, ASwitchPositionBeyondItsPicturesShowsNoneOfThem) {
+    struct Case {
+        const char* gauge;
+        std::uint8_t Elec::*position;
+        std::set<std::size_t> pictures;  // every picture of the switch, day and night
+    };
+    host_switches_on();
+    host().frame();
+    for (const Case& c : {Case{"elec_mas_sw_k1", &Elec::master_switch, {1, 2, 3}},
+                          Case{"commut_batt_k1", &Elec::battery_selector, {1, 2, 3}},
+                          Case{"elec_conv_k1", &Elec::standby_inverter_switch, {1, 2, 3, 10, 11, 12}},
+                          Case{"elec_conv_k1", &Elec::inverter_selector, {4, 5, 6, 13, 14, 15}},
+                          Case{"elec_conv_k1", &Elec::inverter2_switch, {7, 8, 16, 17}}}) {
+        g_state.elec = Elec{};
+        g_state.elec.*c.position = 3;
+        host().frame();
+        std::set<std::size_t> shown_pictures;
+        for (std::size_t i : shown_elements(c.gauge))
+            if (c.pictures.count(i) == 1) shown_pictures.insert(i);
+        EXPECT_TRUE(shown_pictures.empty()) << c.gauge << " shows " << *shown_pictures.begin();
+    }
+}
+
+TEST_F(ElectricalPanel, EachPairIsInspectedUnderItsDocumentedNamesLeftFirst) {
+    struct Names {
+        const char *left, *right;
+        Pair<std::uint8_t> Elec::*pair;
+    };
+    Elec& elec = g_state.elec;
+    for (const Names n : {Names{"elec.gen1_online", "elec.gen2_online", &Elec::gen_online},
+                          Names{"elec.pp21_powered", "elec.pp22_powered", &Elec::pp2_powered},
+                          Names{"elec.radio1_powered", "elec.radio2_powered", &Elec::radio_powered},
+                          Names{"elec.pp41_powered", "elec.pp42_powered", &Elec::pp4_powered},
+                          Names{"elec.gen1_current", "elec.gen2_current", &Elec::gen_current},
+                          Names{"elec.ac_main1_powered", "elec.ac_main2_powered", &Elec::ac_main_powered},
+                          Names{"elec.ac_instr1_powered", "elec.ac_instr2_powered", &Elec::ac_instr_powered},
+                          Names{"elec.gen1_switch", "elec.gen2_switch", &Elec::gen_switch},
+                          Names{"elec.alt1_line_switch", "elec.alt2_line_switch", &Elec::alt_line_switch},
+                          Names{"elec.alt1_online", "elec.alt2_online", &Elec::alt_online},
+                          Names{"elec.tr1_on", "elec.tr2_on", &Elec::tr_on}}) {
+        elec.*n.pair = pair<std::uint8_t>(3, 7);
+        EXPECT_EQ(host().state(n.left).i, 3) << n.left;
+        EXPECT_EQ(host().state(n.right).i, 7) << n.right;
+    }
+    elec.line_current = pair<std::uint16_t>(300, 700);
+    EXPECT_EQ(host().state("elec.line1_current").i, 300);
+    EXPECT_EQ(host().state("elec.line2_current").i, 700);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ template <class Tree>
 void update_counter(Tree& tree, Counter& c, double& used, std::uint8_t& reset, double pounds_per_hour) {
     const SystemsState& s = g_state;
     const double now = token<607>();
-    if (s.elec.gen_bus_powered == 1 && s.elec.ac_main2_powered == 1)
+    if (s.elec.gen_bus_powered == 1 && s.elec.ac_main_powered[Side::right] == 1)
         sample_fuel_used(used, c.timer, now, pounds_per_hour);
     if (reset == 1) {
         used = 0;

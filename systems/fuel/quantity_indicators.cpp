@@ -100,14 +100,14 @@ void show_night(Tree& tree) {
 template <class Tree>
 void update_main(Tree& tree, Indicator& ind, const SideTanks& tanks, double& quantity, std::uint8_t& test) {
     quantity = main_indicator_kg(tanks, token<306>());
-    if (g_state.elec.ac_main2_powered == 1) step_indicator(ind.display, quantity, test, kMainScale);
+    if (g_state.elec.ac_main_powered[Side::right] == 1) step_indicator(ind.display, quantity, test, kMainScale);
     show_night(tree);
 }
 
 template <class Tree>
 void update_aux(Tree& tree, Indicator& ind, const SideTanks& tanks, std::uint8_t& test) {
     ind.target = aux_indicator_target(tanks, token<289>(), token<290>(), token<306>(), ind.target);
-    if (g_state.elec.ac_main2_powered == 1) step_indicator(ind.display, ind.target, test, kAuxScale);
+    if (g_state.elec.ac_main_powered[Side::right] == 1) step_indicator(ind.display, ind.target, test, kAuxScale);
     show_night(tree);
 }
 

@@ -264,7 +264,7 @@ protected:
                               "fuel_qtty_aux_right_k1", "fuel_testsw_main_left_k1", "fuel_testsw_aux_left_k1",
                               "fuel_testsw_aux_right_k1", "fuelused_1_k1", "fuelused_2_k1"})
             place(g);
-        g_state.elec.ac_main2_powered = 1;
+        g_state.elec.ac_main_powered[Side::right] = 1;
         g_state.elec.gen_bus_powered = 1;
         // 6 lb/gal; a full 1000-gallon main and a half 500-gallon auxiliary tank each side.
         host().set_token(306, 6.0);
@@ -301,10 +301,10 @@ TEST_F(FuelContents, TestButtonSweepsTheNeedleAndWaitsForTheSupply) {
     EXPECT_EQ(g_state.fuel.qty_test_main_left, 1);
     host().frame();
     EXPECT_NEAR(needle("fuel_qtty_main_left_k1"), 2818, 1e-9);
-    g_state.elec.ac_main2_powered = 0;
+    g_state.elec.ac_main_powered[Side::right] = 0;
     host().frame(50);
     EXPECT_NEAR(needle("fuel_qtty_main_left_k1"), 2818, 1e-9) << "the needle stands still without AC";
-    g_state.elec.ac_main2_powered = 1;
+    g_state.elec.ac_main_powered[Side::right] = 1;
     int updates = 0;
     while (g_state.fuel.qty_test_main_left == 1 && updates < 200) {
         host().frame();

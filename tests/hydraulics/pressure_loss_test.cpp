@@ -38,11 +38,10 @@ TEST_P(PressureLoss, OneUpdate) {
     h.green_pressure = c.p.green;
     h.blue_pressure = c.p.blue;
     h.red_pressure = c.p.red;
-    h.yellow_pump1_pressure = c.p.yellow1;
-    h.yellow_pump2_pressure = c.p.yellow2;
+    h.yellow_pump_pressure = pair(c.p.yellow1, c.p.yellow2);
     h.parking_brake_forced = c.forced;
     h.controls_frozen = c.frozen;
-    apply_pressure_loss_effects(g_state, c.host);
+    apply_pressure_loss_effects(h, c.host);
     EXPECT_EQ(host().take_keys(), c.keys);
     EXPECT_EQ(h.parking_brake_forced, c.expected_forced);
     EXPECT_EQ(h.controls_frozen, c.expected_frozen);

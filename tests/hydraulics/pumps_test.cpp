@@ -146,6 +146,41 @@ TEST_F(HydraulicsTest, ValvesTravelOneStepAnUpdateOnlyWithDcPower) {
     EXPECT_EQ(flow_indicator(h, s.elec, kGreenSystem, Side::left), FlowIndicator::none) << "indicators dark without DC";
 }
 
+struct LowFlowCase {
+    const char* name;
+    EngineSystem system;
+    Side side;
+    std::uint16_t pressure;
+    std::uint8_t dc;
+    bool lit;
+};
+
+class LowFlowLamp : public HydraulicsTest, public ::testing::WithParamInterface<LowFlowCase> {};
+
+TEST_P(LowFlowLamp, LitBelow1400OnDc) {
+    const LowFlowCase& c = GetParam();
+    // The other three pumps give nothing, so a lamp that read another pump would be lit.
+    h.pump_pressure = {pair<std::uint16_t>(0, 0), pair<std::uint16_t>(0, 0)};
+    h.pump_pressure[c.system][c.side] = c.pressure;
+    s.elec.dc_bus_powered = c.dc;
+    EXPECT_EQ(low_flow(h, s.elec, c.system, c.side), c.lit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LowFlowLamp,
+                         ::testing::Values(LowFlowCase{"GreenLhAt1399", kGreenSystem, Side::left, 1399, 1, true},
+                                           LowFlowCase{"GreenLhAt1400", kGreenSystem, Side::left, 1400, 1, false},
+                                           LowFlowCase{"GreenRhAt1399", kGreenSystem, Side::right, 1399, 1, true},
+                                           LowFlowCase{"GreenRhAt1400", kGreenSystem, Side::right, 1400, 1, false},
+                                           LowFlowCase{"BlueLhAt1399", kBlueSystem, Side::left, 1399, 1, true},
+                                           LowFlowCase{"BlueLhAt1400", kBlueSystem, Side::left, 1400, 1, false},
+                                           LowFlowCase{"BlueRhAt1399", kBlueSystem, Side::right, 1399, 1, true},
+                                           LowFlowCase{"BlueRhAt1400", kBlueSystem, Side::right, 1400, 1, false},
+                                           LowFlowCase{"StoppedPump", kGreenSystem, Side::left, 0, 1, true},
+                                           LowFlowCase{"RegulatedPump", kBlueSystem, Side::right, 2500, 1, false},
+                                           LowFlowCase{"NoDcNoLamp", kGreenSystem, Side::right, 1399, 0, false},
+                                           LowFlowCase{"DcFlagOtherThan1", kBlueSystem, Side::left, 0, 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- YELLOW ----------------------------------------------------------------------------
 
 struct YellowCase {

@@ -70,11 +70,12 @@ constinit ElementTree tree{
 constexpr std::array<Element, 2> kGreenAlarmPictures = {kGreenAlarmNorm, kGreenAlarmOff};
 constexpr std::array<Element, 2> kBlueAlarmPictures = {kBlueAlarmNorm, kBlueAlarmOff};
 
-// "OFF" silences the system's low-level warning and cancels its latched test.
+// "OFF" silences the system's low-level warning and cancels its latched test; a switch
+// already at "OFF" does nothing.
 template <std::uint8_t Hyd::*Switch, std::uint8_t Hyd::*AlarmOff, std::uint8_t Hyd::*Test>
 void alarm_off() {
     Hyd& h = g_state.hyd;
-    move_switch(h.*Switch, kOff);
+    if (!move_switch(h.*Switch, kOff)) return;
     h.*AlarmOff = 2;
     h.*Test = 0;
 }

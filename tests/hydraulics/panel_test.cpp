@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "systems/hydraulics/electric_pumps.h"
+#include "tests/cases.h"
 #include "tests/testbed.h"
 
 namespace acpx {
@@ -172,6 +173,48 @@ TEST_F(HydraulicPanel, AlarmOffCancelsALatchedTestAndTestLatchesAgain) {
     EXPECT_EQ(h.green_level_test, 1) << "back to NORM, the test stays latched";
     EXPECT_TRUE(shown("hydrau_level_k1", kGreenAlarmNorm));
 }
+
+// "OFF" clicked on a switch already at "OFF" moves nothing, so it does nothing: no click,
+// the alarm left as the warning panel has it, the latched test kept.
+struct AlarmCase {
+    const char* name;
+    std::size_t off_area, test_area, lamp;
+    std::uint8_t Hyd::*alarm_switch;
+    std::uint8_t Hyd::*alarm_off;
+    std::uint8_t Hyd::*test;
+};
+
+class AlarmSwitchAtOff : public HydraulicPanel, public ::testing::WithParamInterface<AlarmCase> {};
+
+TEST_P(AlarmSwitchAtOff, ClickingOffAgainChangesNothing) {
+    using namespace contents;
+    const AlarmCase& c = GetParam();
+    click_area("hydrau_level_k1", c.off_area);
+    EXPECT_EQ(host().take_sounds(), std::vector<SoundChange>{kClick});
+    EXPECT_EQ(h.*c.alarm_off, 2);
+    // The level falls low once more: the warning panel raises the alarm again (1). The
+    // test is pressed with the switch at "OFF".
+    h.*c.alarm_off = 1;
+    click_area("hydrau_level_k1", c.test_area);
+    host().frame();
+    ASSERT_EQ(h.*c.test, 1);
+
+    click_area("hydrau_level_k1", c.off_area);
+    EXPECT_TRUE(host().take_sounds().empty());
+    EXPECT_EQ(h.*c.alarm_switch, 1);
+    EXPECT_EQ(h.*c.alarm_off, 1) << "the alarm is not silenced again";
+    EXPECT_EQ(h.*c.test, 1) << "the test stays latched";
+    host().frame();
+    EXPECT_TRUE(shown("hydrau_level_k1", c.lamp));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AlarmSwitchAtOff,
+    ::testing::Values(AlarmCase{"Green", contents::kGreenOffArea, contents::kGreenTestArea, contents::kGreenLamp,
+                                &Hyd::green_alarm_switch, &Hyd::green_alarm_off, &Hyd::green_level_test},
+                      AlarmCase{"Blue", contents::kBlueOffArea, contents::kBlueTestArea, contents::kBlueLamp,
+                                &Hyd::blue_alarm_switch, &Hyd::blue_alarm_off, &Hyd::blue_level_test}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HydraulicPanel, ContentsNeedlesFollowTheGearAndHoldWithoutPower) {
     using namespace contents;

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "module/dials.h"
+
 namespace acpx {
 
 // ---- Quantity indicators -----------------------------------------------------------
@@ -51,8 +53,10 @@ struct IndicatorDisplay {
 // the dial's top and back by 250 an update, then ends.
 void step_indicator(IndicatorDisplay& d, double target, std::uint8_t& test, const IndicatorScale& scale);
 
-// The needle's value, limited to the dial and stored back.
-double needle_on_dial(IndicatorDisplay& d, const IndicatorScale& scale);
+// The needle's value, limited to the dial and stored back (a NaN value rests at 0).
+inline double needle_on_dial(IndicatorDisplay& d, const IndicatorScale& scale) {
+    return clamp_to_dial(d.value, 0.0, scale.top);
+}
 
 // ---- Fuel-used counters ------------------------------------------------------------
 

@@ -63,7 +63,10 @@ void sample_fuel_used(double& used, SampleTimer& timer, double now, double pound
         timer.end = now + 0.25;
         timer.armed = true;
     } else if (now >= timer.end) {
-        used += fuel_used_sample_kg(pounds_per_hour);
+        // A flow the host could not give (NaN, infinite) adds nothing: it would stop
+        // the counter for good.
+        const double sample = fuel_used_sample_kg(pounds_per_hour);
+        if (std::isfinite(sample)) used += sample;
         timer.armed = false;
     }
 }

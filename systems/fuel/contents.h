@@ -69,7 +69,7 @@ struct SampleTimer {
 // One powered update: arms the timer for 0.25 s; when it has run out, adds one sample of
 // the fuel flow (pounds per hour) to `used` (kilograms) and disarms it for the next
 // update to re-arm. A sample thus spans 0.25 s plus a frame, so the total depends on the
-// frame rate, as on the aircraft.
+// frame rate, as on the aircraft. A sample of a flow that is not finite adds nothing.
 void sample_fuel_used(double& used, SampleTimer& timer, double now, double pounds_per_hour);
 
 // Kilograms one sample adds.

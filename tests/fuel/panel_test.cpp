@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "systems/fuel/contents.h"
+#include "tests/cases.h"
 #include "tests/testbed.h"
 
 namespace acpx::host {
@@ -172,6 +173,40 @@ TEST_F(FuelFeed, LampsAreDimWithTheNavigationLightsAndSwitchesFollowTheNightLigh
     host().frame();
     EXPECT_FALSE(shown("fuel_pumps_lh_k1", kLowLevelDim));
 }
+
+// Token 619, the navigation lights, dims the pump panels' lamps only when it reads
+// exactly 1.0.
+struct DimCase {
+    const char* name;
+    double navigation_lights;
+    bool dim;
+};
+
+class PumpLampDimming : public FuelFeed, public ::testing::WithParamInterface<DimCase> {};
+
+TEST_P(PumpLampDimming, OnlyExactlyOneDimsTheLamps) {
+    for (Side s : kSides) {
+        g_state.fuel.main_quantity[s] = 150;
+        g_state.fuel.pressure[s] = 0;
+    }
+    host_follows(2, 3);
+    host().set_token(619, GetParam().navigation_lights);
+    host().frame();
+    for (const char* panel : {"fuel_pumps_lh_k1", "fuel_pumps_rh_k1"}) {
+        EXPECT_EQ(shown(panel, kLowLevelDim), GetParam().dim) << panel;
+        EXPECT_EQ(shown(panel, kLowPressureDim), GetParam().dim) << panel;
+        EXPECT_EQ(shown(panel, kLowLevelBright), !GetParam().dim) << panel;
+        EXPECT_EQ(shown(panel, kLowPressureBright), !GetParam().dim) << panel;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NavigationLights, PumpLampDimming,
+                         ::testing::Values(DimCase{"ExactlyOneDims", 1.0, true},
+                                           DimCase{"JustBelowOneIsBright", 0.999999, false},
+                                           DimCase{"JustAboveOneIsBright", 1.0000001, false},
+                                           DimCase{"TwoIsBright", 2.0, false}, DimCase{"NaNIsBright", kNaN, false},
+                                           DimCase{"OffIsBright", 0.0, false}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(FuelFeed, ClosingTheRightValveClosesTheHostsAndStopsEngine2) {
     host_follows(4, 5);

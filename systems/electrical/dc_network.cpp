@@ -170,9 +170,9 @@ void update_dc_supplies(SystemsState& s, const DcHostReadings& host) {
     Elec& e = s.elec;
     const bool generators_off = to_int<std::int32_t>(host.generators_off) == 1;
     e.gen1_online = flag(generator_online(host.n2_left, generators_off, s.failures.gen_failed[Side::left], e,
-                                          e.gen1_switch, s.eng.hp_cock1));
+                                          e.gen1_switch, s.eng.hp_cock[kEngine1]));
     e.gen2_online = flag(generator_online(host.n2_right, generators_off, s.failures.gen_failed[Side::right], e,
-                                          e.gen2_switch, s.eng.hp_cock2));
+                                          e.gen2_switch, s.eng.hp_cock[kEngine2]));
     update_generator_ammeters(e);
     update_buses(e);
     update_generator_panels(e, host);

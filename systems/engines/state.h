@@ -9,12 +9,10 @@ namespace acpx {
 
 #define ACPX_ENG_FIELDS(F, P, Q)                                                                               \
     /* Throttles and cocks */                                                                                  \
-    F(std::uint8_t, hp_cock1, 1) /* HP cock open (1) or closed (0) */                                          \
-    F(std::uint8_t, hp_cock2, 1)                                                                               \
-    F(std::uint8_t, lp_cock1, 1) /* LP cock open (1) or closed (0) */                                          \
-    F(std::uint8_t, lp_cock2, 1)                                                                               \
-    F(std::uint32_t, lever_position1, 0) /* lever drawn at: 0 full forward, 100 idle, 110 cut-off gate */      \
-    F(std::uint32_t, lever_position2, 0)                                                                       \
+    P(std::uint8_t, hp_cock, hp_cock1, hp_cock2, 1) /* HP cock open (1) or closed (0) */                       \
+    P(std::uint8_t, lp_cock, lp_cock1, lp_cock2, 1) /* LP cock open (1) or closed (0) */                       \
+    /* lever drawn at: 0 full forward, 100 idle, 110 cut-off gate */                                           \
+    P(std::uint32_t, lever_position, lever_position1, lever_position2, 0)                                      \
     /* Engine start */                                                                                         \
     P(std::uint8_t, starter_running, starter_running1, starter_running2, 0) /* starter cycle running */        \
     F(std::uint8_t, start_selector, 0) /* 0 off (middle), 1 engine 1, 2 engine 2 */                            \

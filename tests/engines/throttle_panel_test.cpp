@@ -59,7 +59,7 @@ TEST_F(Quadrants, ThrottleAreasStepTheHostThrottleWhileTheHpCockIsOpen) {
     EXPECT_EQ(host().take_keys(), (std::vector<KeyEvent>(4, kIncrease1)));
     EXPECT_TRUE(host().take_sounds().empty()) << "the quadrants make no sound";
 
-    e.hp_cock1 = 0;
+    e.hp_cock[kEngine1] = 0;
     click("thr_hpbp_left_k1", kLeft.lever_x, kThrottleUpY);
     click("thr_hpbp_left_k1", kLeft.lever_x, kThrottleDownY);
     EXPECT_EQ(host().take_keys(), (std::vector<KeyEvent>{})) << "no throttle with the HP cock closed";
@@ -69,8 +69,8 @@ TEST_F(Quadrants, LeverIsDrawnWhereTheHostHasTheThrottle) {
     host().set_token(558, 0.75);
     host().set_token(568, 1.0);
     host().frame();
-    EXPECT_EQ(e.lever_position1, 25u);
-    EXPECT_EQ(e.lever_position2, 0u);
+    EXPECT_EQ(e.lever_position[kEngine1], 25u);
+    EXPECT_EQ(e.lever_position[kEngine2], 0u);
     for (std::size_t part = 0; part < 5; ++part) {
         EXPECT_EQ(lever_drawn("thr_hpbp_left_k1", kLeftDayLever + part), 25);
         EXPECT_EQ(lever_drawn("thr_hpbp_left_k1", kLeftNightLever + part), 25);
@@ -78,10 +78,10 @@ TEST_F(Quadrants, LeverIsDrawnWhereTheHostHasTheThrottle) {
     }
     host().set_token(558, -0.4);  // reverse
     host().frame(2);
-    EXPECT_EQ(e.lever_position1, 100u);
+    EXPECT_EQ(e.lever_position[kEngine1], 100u);
     host().set_token(558, 1.02);
     host().frame();
-    EXPECT_EQ(e.lever_position1, 0u);
+    EXPECT_EQ(e.lever_position[kEngine1], 0u);
 }
 
 TEST_F(Quadrants, ShutDownWithTheCocksThenRestore) {
@@ -89,15 +89,15 @@ TEST_F(Quadrants, ShutDownWithTheCocksThenRestore) {
     host().frame();
     click("thr_hpbp_left_k1", kLeft.lever_x, kHpCloseY);
     EXPECT_EQ(host().take_keys(), std::vector<KeyEvent>{kCut1}) << "first pull: throttle to idle";
-    EXPECT_EQ(e.hp_cock1, 1);
+    EXPECT_EQ(e.hp_cock[kEngine1], 1);
     click("thr_hpbp_left_k1", kLeft.cock_x, kLpCloseY);
-    EXPECT_EQ(e.lp_cock1, 1) << "the LP cock stays open behind an open HP cock";
+    EXPECT_EQ(e.lp_cock[kEngine1], 1) << "the LP cock stays open behind an open HP cock";
 
     host().set_token(558, 0.0);
     click("thr_hpbp_left_k1", kLeft.lever_x, kHpCloseY);
-    EXPECT_EQ(e.hp_cock1, 0);
+    EXPECT_EQ(e.hp_cock[kEngine1], 0);
     host().frame();
-    EXPECT_EQ(e.lever_position1, 110u);
+    EXPECT_EQ(e.lever_position[kEngine1], 110u);
     EXPECT_EQ(host().take_keys(), std::vector<KeyEvent>{kLean1});
     host().set_token(560, 0.0);  // the host leans the mixture
     host().frame();
@@ -105,7 +105,7 @@ TEST_F(Quadrants, ShutDownWithTheCocksThenRestore) {
 
     click("thr_hpbp_left_k1", kLeft.cock_x, kLpCloseY);
     host().frame();
-    EXPECT_EQ(e.lp_cock1, 0);
+    EXPECT_EQ(e.lp_cock[kEngine1], 0);
     EXPECT_TRUE(shown("thr_hpbp_left_k1", kLeftLpClosedDay));
     EXPECT_FALSE(shown("thr_hpbp_left_k1", kLeftLpOpenDay));
     EXPECT_TRUE(host().take_keys().empty());
@@ -115,14 +115,14 @@ TEST_F(Quadrants, ShutDownWithTheCocksThenRestore) {
     click("thr_hpbp_left_k1", kLeft.lever_x, kHpOpenY);
     host().set_token(558, 0.3);
     host().frame();
-    EXPECT_EQ(e.lever_position1, 100u);
+    EXPECT_EQ(e.lever_position[kEngine1], 100u);
     EXPECT_EQ(host().take_keys(), std::vector<KeyEvent>{kRich1});
     host().set_token(560, 1.0);
     host().frame();
-    EXPECT_EQ(e.lever_position1, 70u);
+    EXPECT_EQ(e.lever_position[kEngine1], 70u);
     EXPECT_TRUE(host().take_keys().empty());
     EXPECT_TRUE(shown("thr_hpbp_left_k1", kLeftLpOpenDay));
-    EXPECT_EQ(e.hp_cock2 + e.lp_cock2, 2) << "engine 2 untouched";
+    EXPECT_EQ(e.hp_cock[kEngine2] + e.lp_cock[kEngine2], 2) << "engine 2 untouched";
 }
 
 TEST_F(Quadrants, BurningEngineIsCutAndClosedWithOnePullAndDrawnFromTheOtherThrottle) {
@@ -130,10 +130,10 @@ TEST_F(Quadrants, BurningEngineIsCutAndClosedWithOnePullAndDrawnFromTheOtherThro
     host().set_token(558, 0.8);
     host().set_token(568, 0.5);
     host().frame();
-    EXPECT_EQ(e.lever_position2, 20u) << "drawn from engine 1's throttle";
+    EXPECT_EQ(e.lever_position[kEngine2], 20u) << "drawn from engine 1's throttle";
     click("thr_hpbp_right_k1", kRight.lever_x, kHpCloseY);
     EXPECT_EQ(host().take_keys(), std::vector<KeyEvent>{kCut2});
-    EXPECT_EQ(e.hp_cock2, 0);
+    EXPECT_EQ(e.hp_cock[kEngine2], 0);
     host().frame();
     EXPECT_EQ(host().take_keys(), std::vector<KeyEvent>{kLean2});
 }
@@ -161,7 +161,7 @@ TEST_F(Quadrants, NightLightingSwapsEveryPicture) {
         EXPECT_EQ(shown("thr_hpbp_right_k1", i), expected) << "right element " << i;
     }
 
-    e.hp_cock2 = 0;
+    e.hp_cock[kEngine2] = 0;
     click("thr_hpbp_right_k1", kRight.cock_x, kLpCloseY);
     host().frame();
     EXPECT_TRUE(shown("thr_hpbp_right_k1", kRightLpClosedNight));

@@ -19,15 +19,11 @@ double step_tat(double shown, double host_value, bool powered) {
     return slew(shown, powered ? host_value * 256 : 0.0, 0.05, 1.0);
 }
 
-void copy_flap_angles(SystemsState& s, double flap1, double flap2) {
-    if (s.elec.ac_gauges_powered != 1) return;
-    const Hyd& h = s.hyd;
+void copy_flap_angles(Airframe& a, const Elec& e, const Hyd& h, const Pair<double>& flap_angles) {
+    if (e.ac_gauges_powered != 1) return;
     const bool normal = h.green_pressure > 1750 || h.emergency_flaps_armed == 0;
     const bool emergency = h.red_pressure > 950 && h.emergency_flaps_lever != 0;
-    if (normal || emergency) {
-        s.airframe.flap_shown1 = flap1;
-        s.airframe.flap_shown2 = flap2;
-    }
+    if (normal || emergency) a.flap_shown = flap_angles;
 }
 
 namespace {

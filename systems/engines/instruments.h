@@ -60,7 +60,7 @@ double step_tat(double shown, double host_value, bool powered);
 // The flap angles shown follow the host's while the AC gauges are supplied and the flaps
 // can move: on green pressure or with the by-pass handle at "NORMAL", or else on red
 // pressure with the emergency lever out of "HOLD". Otherwise they stay.
-void copy_flap_angles(SystemsState& s, double flap1, double flap2);
+void copy_flap_angles(Airframe& a, const Elec& e, const Hyd& h, const Pair<double>& flap_angles);
 
 // The flap display pops up once per flap travel; clicked away, it stays away until the
 // flaps have reached a detent or parked, and move again.

@@ -309,7 +309,7 @@ TEST_F(EngineInstruments, FlapNeedlesFreezeWithoutPressureAndClampToTheirDial) {
     host().set_token(907, 40);
     host().frame();
     EXPECT_EQ(value("tat_k1", kFlap1), 35);
-    EXPECT_EQ(g_state.airframe.flap_shown1, 35) << "the clamp is stored back";
+    EXPECT_EQ(g_state.airframe.flap_shown[Side::left], 35) << "the clamp is stored back";
     g_state.hyd.green_pressure = 0;
     g_state.hyd.emergency_flaps_armed = 1;
     g_state.hyd.red_pressure = 0;

@@ -180,16 +180,16 @@ class FlapAngles : public ::testing::TestWithParam<FlapCopyCase> {};
 TEST_P(FlapAngles, FollowTheHostOnlyWhenTheFlapsCanMove) {
     const FlapCopyCase& c = GetParam();
     SystemsState s;
-    s.airframe.flap_shown1 = 5;
-    s.airframe.flap_shown2 = 6;
+    s.airframe.flap_shown[Side::left] = 5;
+    s.airframe.flap_shown[Side::right] = 6;
     s.elec.ac_gauges_powered = c.gauges_powered;
     s.hyd.green_pressure = c.green;
     s.hyd.red_pressure = c.red;
     s.hyd.emergency_flaps_armed = c.armed;
     s.hyd.emergency_flaps_lever = c.lever;
-    copy_flap_angles(s, 20, 21);
-    EXPECT_EQ(s.airframe.flap_shown1, c.copied ? 20 : 5);
-    EXPECT_EQ(s.airframe.flap_shown2, c.copied ? 21 : 6);
+    copy_flap_angles(s.airframe, s.elec, s.hyd, pair(20.0, 21.0));
+    EXPECT_EQ(s.airframe.flap_shown[Side::left], c.copied ? 20 : 5);
+    EXPECT_EQ(s.airframe.flap_shown[Side::right], c.copied ? 21 : 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FlapAngles,

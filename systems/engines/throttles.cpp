@@ -4,6 +4,7 @@
 #include "systems/engines/throttles.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "module/host.h"
 #include "module/timers.h"
@@ -17,6 +18,8 @@ bool burning(const Warn& warn, Side engine) { return warn.engine_fire[engine] ==
 }  // namespace
 
 std::uint32_t lever_from_throttle(double throttle) {
+    // A throttle that is not a number reads as idle, as the display reads it (000).
+    if (std::isnan(throttle)) return kLeverIdle;
     // Clamped before the conversion: a reverse throttle would draw the lever past idle,
     // and a throttle above full below 0.
     return to_int<std::uint32_t>(std::clamp(100.0 - 100.0 * throttle, 0.0, 100.0));

@@ -40,7 +40,9 @@ struct MixtureCommands {
 };
 
 // Where the lever is drawn for a throttle: 0 full forward to 100 idle; a reverse throttle
-// stays at idle.
+// stays at idle, and so does a throttle that is not a number. Everywhere else a throttle
+// that is not a number counts as 0.0, idle: it closes the HP cock at the first pull and
+// the throttle position display reads it as 000.
 std::uint32_t lever_from_throttle(double throttle);
 
 // One update of the engine's quadrant: cocks to mixture, and the lever.

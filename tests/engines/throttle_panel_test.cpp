@@ -2,6 +2,9 @@
 // lever and cock areas and the key events they send, the mixture following the cocks,
 // day and night pictures, the start selector repeated on the left quadrant, and the
 // display woken by a throttle movement or a click.
+#include <limits>
+
+#include "systems/engines/throttles.h"
 #include "tests/testbed.h"
 
 namespace acpx {
@@ -82,6 +85,22 @@ TEST_F(Quadrants, LeverIsDrawnWhereTheHostHasTheThrottle) {
     host().set_token(558, 1.02);
     host().frame();
     EXPECT_EQ(e.lever_position[kEngine1], 0u);
+}
+
+TEST_F(Quadrants, ThrottleThatIsNotANumberIsDrawnAtIdle) {
+    host().set_token(558, 0.5);
+    host().set_token(568, 0.25);
+    host().frame();
+    host().set_token(558, std::numeric_limits<double>::quiet_NaN());
+    host().frame();
+    EXPECT_EQ(e.lever_position[kEngine1], kLeverIdle);
+    for (std::size_t part = 0; part < 5; ++part)
+        EXPECT_EQ(lever_drawn("thr_hpbp_left_k1", kLeftDayLever + part), kLeverIdle);
+    EXPECT_EQ(e.lever_position[kEngine2], 75u) << "the other lever follows its own throttle";
+    EXPECT_TRUE(host().take_keys().empty());
+    click("thr_hpbp_left_k1", kLeft.lever_x, kHpCloseY);
+    EXPECT_TRUE(host().take_keys().empty()) << "no throttle cut: it counts as at idle";
+    EXPECT_EQ(e.hp_cock[kEngine1], 0);
 }
 
 TEST_F(Quadrants, ShutDownWithTheCocksThenRestore) {
@@ -206,6 +225,20 @@ TEST_F(ThrottleDisplayGauge, ThrottleMovementShowsBothPercentagesForTwoSeconds) 
     EXPECT_EQ(drum(6), 0);
     host().frame(36);
     EXPECT_FALSE(drums_shown());
+}
+
+TEST_F(ThrottleDisplayGauge, ThrottleThatIsNotANumberReadsZero) {
+    host().set_token(558, 0.5);
+    host().set_token(568, 0.25);
+    host().frame(40);
+    host().set_token(558, std::numeric_limits<double>::quiet_NaN());
+    host().frame(3);
+    EXPECT_TRUE(drums_shown()) << "from 50 % to nothing is a change";
+    EXPECT_EQ(drum(1), 0);
+    EXPECT_EQ(drum(2), 0);
+    EXPECT_EQ(drum(3), 0);
+    EXPECT_EQ(drum(4), 5);
+    EXPECT_EQ(drum(5), 2);
 }
 
 TEST_F(ThrottleDisplayGauge, ClickRunsTheTestPatternForTwoSeconds) {

@@ -35,7 +35,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, LeverFromThrottle,
                                            LeverCase{"Reverse", -0.25, 100}, LeverCase{"FullReverse", -1.0, 100},
                                            // Above full it stops there instead of wrapping an unsigned field.
                                            LeverCase{"AboveFull", 1.01, 0}, LeverCase{"FarAboveFull", 1e300, 0},
-                                           LeverCase{"PlusInfinity", kInf, 0}, LeverCase{"MinusInfinity", -kInf, 100}));
+                                           LeverCase{"PlusInfinity", kInf, 0}, LeverCase{"MinusInfinity", -kInf, 100},
+                                           // Not a number reads as idle, like the display's 000.
+                                           LeverCase{"NaNReadsAsIdle", kNaN, 100}));
 
 TEST(LeverFromThrottleNaN, StaysOnTheQuadrant) { EXPECT_LE(lever_from_throttle(kNaN), 100u); }
 
@@ -89,7 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
                       QuadrantCase{"FireWithThrottleAtIdleDrawsFullForward", 1, 1, 50, 1, 0.0, 1.0, 0.9, 0, {0, 0}},
                       QuadrantCase{"FireStillLeavesTheGateToIdleFirst", 1, 1, 110, 1, 0.5, 1.0, 0.9, 100, {0, 0}},
                       QuadrantCase{"FireWithTheOtherInReverseDrawsIdle", 1, 1, 50, 1, 0.5, 1.0, -0.5, 100, {0, 0}},
-                      QuadrantCase{"NaNMixtureSendsNothing", 1, 1, 50, 0, 0.5, kNaN, 0.9, 50, {0, 0}}));
+                      QuadrantCase{"NaNMixtureSendsNothing", 1, 1, 50, 0, 0.5, kNaN, 0.9, 50, {0, 0}},
+                      QuadrantCase{"NaNThrottleDrawsIdle", 1, 1, 50, 0, kNaN, 1.0, 0.9, 100, {0, 0}},
+                      QuadrantCase{
+                          "FireWithANaNThrottleDrawsFullForwardAsAtIdle", 1, 1, 50, 1, kNaN, 1.0, 0.9, 0, {0, 0}},
+                      QuadrantCase{"FireWithTheOtherThrottleNaNDrawsIdle", 1, 1, 50, 1, 0.5, 1.0, kNaN, 100, {0, 0}}));
 
 // ---- Cocks --------------------------------------------------------------------------
 

@@ -1,8 +1,9 @@
 // tarvek rpm_1_k1, rpm_2_k1, engtemp_1_k1, engtemp_2_k1, fuelflow_1_k1, fuelflow_2_k1,
 // oilpress_1_k1, oilpress_2_k1, oiltemp_1_k1, oiltemp_2_k1: the engine dials of the centre
 // panel, one of each per engine, drawn by day or by night. RPM and exhaust temperature
-// show the host's values as they come; fuel flow, oil pressure and oil temperature slew
-// towards them on their supplies and run down without.
+// show the host's values as they come (one that is not finite as a stopped engine, or at
+// the dial's lower stop); fuel flow, oil pressure and oil temperature slew towards them on
+// their supplies and run down without.
 // Display state: per engine the speed and its hundreds, exhaust temperature, fuel flow,
 // oil pressure, oil temperature. Owns no SystemsState field.
 // Reads: named variables "leftTurbineRPM", "rightTurbineRPM"; elec.ac_main2_powered,
@@ -162,7 +163,7 @@ constinit ElementTree oil_press_tree{
 
 template <Side S>
 void egt_update() {
-    egt[S] = rankine_to_celsius(token<kEgtToken[S]>());
+    egt[S] = exhaust_temperature_shown(token<kEgtToken[S]>());
     show_night_images(egt_tree<S>, {kNightFace, kNightNeedle});
 }
 

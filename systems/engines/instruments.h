@@ -31,6 +31,12 @@ RpmNeedles rpm_needles(double rpm);
 
 constexpr double rankine_to_celsius(double rankine) { return (rankine - 491.67) * 0.55556; }
 
+// The exhaust temperature needle, degrees Celsius: the host's value as it comes, not kept
+// on the dial; one that is not finite rests the needle on the dial's lower stop, 0 °C,
+// as the other dials do.
+inline constexpr double kEgtLow = 0;
+double exhaust_temperature_shown(double rankine);
+
 // ---- Slewed dials -------------------------------------------------------------------
 
 // Fuel flow, kg/h: on AC main 2 and the generator bus; runs down to 0 without.

@@ -102,6 +102,28 @@ TEST(SlewedDials, TargetsInDialUnits) {
     EXPECT_NEAR(rankine_to_celsius(401.67), -50, 0.001);
 }
 
+// ---- Exhaust temperature -------------------------------------------------------------
+
+struct EgtCase {
+    const char* name;
+    double rankine, shown;
+};
+
+class ExhaustTemperature : public ::testing::TestWithParam<EgtCase> {};
+
+TEST_P(ExhaustTemperature, IsTheHostsUnclampedAndRestsOnTheStopWhenNotFinite) {
+    EXPECT_DOUBLE_EQ(exhaust_temperature_shown(GetParam().rankine), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExhaustTemperature,
+                         ::testing::Values(EgtCase{"freezing", 491.67, 0},
+                                           EgtCase{"absolute_zero_below_the_dial", 0, -491.67 * 0.55556},
+                                           EgtCase{"far_past_the_dial", 1e300, (1e300 - 491.67) * 0.55556},
+                                           EgtCase{"nan_rests_on_the_stop", kNaN, 0},
+                                           EgtCase{"infinity_rests_on_the_stop", kInf, 0},
+                                           EgtCase{"minus_infinity_rests_on_the_stop", -kInf, 0}),
+                         [](const auto& info) { return info.param.name; });
+
 // ---- RPM ------------------------------------------------------------------------
 
 struct RpmCase {

@@ -222,7 +222,7 @@ constexpr auto quadrant_areas(const QuadrantAreas& a) {
 }
 
 constinit auto left_areas = quadrant_areas<kEngine1>({.lever_x = 50, .lp_open_x = 0, .lp_close_x = 0});
-constinit auto right_areas = quadrant_areas<kEngine2>({.lever_x = 0, .lp_open_x = 50, .lp_close_x = 50});
+constinit auto right_areas = quadrant_areas<kEngine2>({.lever_x = 0, .lp_open_x = 50, .lp_close_x = 45});
 
 // ---- Updates ---------------------------------------------------------------------
 

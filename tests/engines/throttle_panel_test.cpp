@@ -144,6 +144,20 @@ TEST_F(Quadrants, ShutDownWithTheCocksThenRestore) {
     EXPECT_EQ(e.hp_cock[kEngine2] + e.lp_cock[kEngine2], 2) << "engine 2 untouched";
 }
 
+TEST_F(Quadrants, RightLpCockClosesFromTheMirrorOfTheLeftArea) {
+    // The closing area is (45,0,55,51), as the left one is (0,0,55,51) mirrored.
+    e.hp_cock[kEngine2] = 0;
+    click("thr_hpbp_right_k1", 102, kLpCloseY);
+    EXPECT_EQ(e.lp_cock[kEngine2], 1) << "x 102 lies beyond the area";
+    click("thr_hpbp_right_k1", 45, kLpCloseY);
+    EXPECT_EQ(e.lp_cock[kEngine2], 0) << "x 45 is its left edge";
+    click("thr_hpbp_right_k1", 50, kLpOpenY);
+    EXPECT_EQ(e.lp_cock[kEngine2], 1) << "the opening area starts at x 50";
+    e.hp_cock[kEngine1] = 0;
+    click("thr_hpbp_left_k1", 54, kLpCloseY);
+    EXPECT_EQ(e.lp_cock[kEngine1], 0);
+}
+
 TEST_F(Quadrants, BurningEngineIsCutAndClosedWithOnePullAndDrawnFromTheOtherThrottle) {
     g_state.warn.engine_fire[kEngine2] = 1;
     host().set_token(558, 0.8);

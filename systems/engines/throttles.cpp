@@ -96,6 +96,8 @@ void update_throttle_display(ThrottleDisplay& d, const Warn& warn, const Throttl
     }
 
     if (d.test == 0) {
+        // Arming or restarting the timer, then showing or timing out, in one update: the
+        // update that arms the timer shows the drums too.
         if ((d.state == 1 || d.state == 2) && d.timer_armed == 0) {
             // A change seen before the timer of a click was armed arms it as well, or
             // the display would stay dark for good.
@@ -105,7 +107,8 @@ void update_throttle_display(ThrottleDisplay& d, const Warn& warn, const Throttl
         } else if (d.state == 2) {
             d.end_tick = end_tick(host.tick, kThrottleDisplayTicks);
             d.state = 1;
-        } else if (d.state == 1 && timer_running(host.tick, d.end_tick)) {
+        }
+        if (d.state == 1 && timer_running(host.tick, d.end_tick)) {
             d.drums_shown = true;
         } else if (d.state == 1) {
             d.drums_shown = false;

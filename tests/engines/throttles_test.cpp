@@ -197,7 +197,10 @@ TEST_F(ThrottleDisplayTest, AWholePercentShowsBothThrottlesForTwoSeconds) {
     run(10);
     EXPECT_FALSE(d.drums_shown);
     host.throttle[kEngine2] = 0.51;
-    run(2);  // seen at the next compare, armed on it
+    run(1);  // seen at the next compare, armed on it
+    EXPECT_TRUE(d.drums_shown) << "shown on the update that arms the timer";
+    EXPECT_EQ(d.timer_armed, 1);
+    run(1);
     run(1);
     EXPECT_TRUE(d.drums_shown);
     EXPECT_EQ(d.digits[kEngine2], (ThrottleDigits{0, 5, 1}));
@@ -227,6 +230,20 @@ TEST_F(ThrottleDisplayTest, MovingAgainWhileShownRestartsTheTwoSeconds) {
     run(30);
     EXPECT_TRUE(d.drums_shown) << "50 ticks after the first move, 30 after the second";
     run(10);
+    EXPECT_FALSE(d.drums_shown);
+}
+
+TEST_F(ThrottleDisplayTest, ClickShowsTheDigitsOnTheNextUpdate) {
+    run(2);
+    click_throttle_display(d);
+    run(40);
+    ASSERT_EQ(d.test, 1);
+    click_throttle_display(d);
+    run(1);
+    EXPECT_TRUE(d.drums_shown) << "armed and shown in one update";
+    run(35);
+    EXPECT_TRUE(d.drums_shown);
+    run(1);
     EXPECT_FALSE(d.drums_shown);
 }
 

@@ -250,8 +250,9 @@ void left_update() {
     const bool lp_open = run_quadrant<kEngine1>();
     const bool night = night_lighting();
     show_quadrant(left_tree, kLeftPictures, night, lp_open);
-    // The master shows no picture at all in a position other than up or down.
-    show_switch(left_tree, g_state.eng.start_selector, night, kSelectorPictures);
+    // The selector shows off in a position beyond its three, as on the start panel; the
+    // master shows no picture at all in a position other than up or down.
+    show_switch(left_tree, start_selector_shown(g_state.eng.start_selector), night, kSelectorPictures);
     show_switch(left_tree, g_state.eng.start_master, night, kMasterPictures);
 }
 

@@ -19,7 +19,7 @@ constexpr KeyEvent kIncrease2{0x101B1, 0}, kCut2{0x101B4, 0}, kRich2{0x101C4, 0}
 
 // Left quadrant elements, pre-order with the face at 0.
 constexpr std::size_t kSelectorEngine1Day = 1, kSelectorOffDay = 2, kSelectorEngine2Day = 3, kMasterUpDay = 4,
-                      kMasterDownDay = 5, kSelectorEngine2Night = 8, kMasterUpNight = 9;
+                      kMasterDownDay = 5, kSelectorOffNight = 7, kSelectorEngine2Night = 8, kMasterUpNight = 9;
 constexpr std::size_t kLeftDayLever = 11, kLeftLpClosedDay = 16, kLeftLpOpenDay = 17, kLeftNightLever = 18,
                       kLeftLpClosedNight = 23, kLeftLpOpenNight = 24;
 // Right quadrant.
@@ -202,6 +202,23 @@ TEST_F(Quadrants, NightLightingSwapsEveryPicture) {
     EXPECT_FALSE(shown("thr_hpbp_right_k1", kRightLpClosedDay));
     EXPECT_FALSE(shown("thr_hpbp_left_k1", kLeftLpClosedNight));
     EXPECT_FALSE(shown("thr_hpbp_left_k1", kSelectorEngine1Day));
+}
+
+TEST_F(Quadrants, StartSelectorBeyondItsPositionsShowsOffAsOnTheStartPanel) {
+    place("engstart_k1");
+    for (std::uint8_t selector : {std::uint8_t{3}, std::uint8_t{255}}) {
+        e.start_selector = selector;
+        g_state.panel.night_lighting = 0;
+        host().frame();
+        EXPECT_TRUE(shown("thr_hpbp_left_k1", kSelectorOffDay)) << int{selector};
+        EXPECT_FALSE(shown("thr_hpbp_left_k1", kSelectorEngine1Day)) << int{selector};
+        EXPECT_FALSE(shown("thr_hpbp_left_k1", kSelectorEngine2Day)) << int{selector};
+        EXPECT_TRUE(shown("engstart_k1", 2)) << "the start panel's selector off, " << int{selector};
+        g_state.panel.night_lighting = 1;
+        host().frame();
+        EXPECT_TRUE(shown("thr_hpbp_left_k1", kSelectorOffNight)) << int{selector};
+        EXPECT_FALSE(shown("thr_hpbp_left_k1", kSelectorOffDay)) << int{selector};
+    }
 }
 
 // ---- The throttle position display ----------------------------------------------------

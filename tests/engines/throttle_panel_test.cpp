@@ -3,6 +3,7 @@
 // day and night pictures, the start selector repeated on the left quadrant, and the
 // display woken by a throttle movement or a click.
 #include <limits>
+#include <set>
 
 #include "systems/engines/throttles.h"
 #include "tests/testbed.h"
@@ -184,15 +185,25 @@ TEST_F(Quadrants, NightLightingSwapsEveryPicture) {
 
     g_state.panel.night_lighting = 1;
     host().frame();
-    for (std::size_t i = 1; i <= 24; ++i) {
-        const bool expected = i == kSelectorEngine2Night || i == kMasterUpNight ||
-                              (i >= kLeftNightLever && i < kLeftNightLever + 5) || i == kLeftLpOpenNight;
-        EXPECT_EQ(shown("thr_hpbp_left_k1", i), expected) << "left element " << i;
-    }
-    for (std::size_t i = 1; i <= 16; ++i) {
-        const bool expected = (i >= kRightNightLever && i < kRightNightLever + 5) || i == kRightLpOpenNight;
-        EXPECT_EQ(shown("thr_hpbp_right_k1", i), expected) << "right element " << i;
-    }
+    // The face, then only night pictures.
+    const std::set<std::size_t> left{0,
+                                     kSelectorEngine2Night,
+                                     kMasterUpNight,
+                                     kLeftNightLever,
+                                     kLeftNightLever + 1,
+                                     kLeftNightLever + 2,
+                                     kLeftNightLever + 3,
+                                     kLeftNightLever + 4,
+                                     kLeftLpOpenNight};
+    EXPECT_EQ(shown_elements("thr_hpbp_left_k1"), left);
+    const std::set<std::size_t> right{0,
+                                      kRightNightLever,
+                                      kRightNightLever + 1,
+                                      kRightNightLever + 2,
+                                      kRightNightLever + 3,
+                                      kRightNightLever + 4,
+                                      kRightLpOpenNight};
+    EXPECT_EQ(shown_elements("thr_hpbp_right_k1"), right);
 
     e.hp_cock[kEngine2] = 0;
     click("thr_hpbp_right_k1", kRight.cock_x, kLpCloseY);

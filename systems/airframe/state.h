@@ -7,10 +7,10 @@
 
 namespace acpx {
 
-#define ACPX_AIRFRAME_FIELDS(F, P, Q)                                                                \
-    /* Flap display of the TAT indicator */                                                          \
-    F(double, flap_shown1, 0.0)            /* flap angle shown, degrees (host's first flap angle) */ \
-    F(double, flap_shown2, 0.0)            /* second flap angle shown, degrees */                    \
+#define ACPX_AIRFRAME_FIELDS(F, P, Q)                                                       \
+    /* Flap display of the TAT indicator */                                                 \
+    /* flap angles shown, degrees: the host's first (left) and second (right) flap angle */ \
+    P(double, flap_shown, flap_shown1, flap_shown2, 0.0)                                    \
     F(std::uint8_t, flap_overlay_shown, 1) /* the flap display is up on the TAT indicator */
 
 ACPX_RECORD(Airframe, ACPX_AIRFRAME_FIELDS)

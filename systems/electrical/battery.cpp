@@ -43,7 +43,7 @@ std::int16_t charge_within(std::int64_t charge, std::uint32_t capacity) {
 
 std::int8_t battery_current(Elec& e, const Eng& eng) {
     if (e.battery_master_on != 1) return 0;
-    const bool starting = eng.starter_running1 == 1 || eng.starter_running2 == 1;
+    const bool starting = eng.starter_running[kEngine1] == 1 || eng.starter_running[kEngine2] == 1;
     if (e.battery_selector == 2 && starting && e.ext_power_on == 0) {
         e.charge_clock_running = 0;
         return kStarterLoad;

@@ -184,7 +184,7 @@ void update_dc_supplies(Elec& e, const Pair<std::uint8_t>& hp_cock, const Failur
 
 void update_dc_network(SystemsState& s, const DcHostReadings& host) {
     update_batteries(s.elec, s.eng, host.time);
-    update_dc_supplies(s.elec, pair(s.eng.hp_cock1, s.eng.hp_cock2), s.failures, host);
+    update_dc_supplies(s.elec, s.eng.hp_cock, s.failures, host);
 }
 
 HostSwitches read_host_switches() {

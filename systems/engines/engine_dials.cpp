@@ -1,8 +1,9 @@
 // tarvek rpm_1_k1, rpm_2_k1, engtemp_1_k1, engtemp_2_k1, fuelflow_1_k1, fuelflow_2_k1,
 // oilpress_1_k1, oilpress_2_k1, oiltemp_1_k1, oiltemp_2_k1: the engine dials of the centre
 // panel, one of each per engine, drawn by day or by night. RPM and exhaust temperature
-// show the host's values as they come; fuel flow, oil pressure and oil temperature slew
-// towards them on their supplies and run down without.
+// show the host's values as they come (one that is not finite as a stopped engine, or at
+// the dial's lower stop); fuel flow, oil pressure and oil temperature slew towards them on
+// their supplies and run down without.
 // Display state: per engine the speed and its hundreds, exhaust temperature, fuel flow,
 // oil pressure, oil temperature. Owns no SystemsState field.
 // Reads: named variables "leftTurbineRPM", "rightTurbineRPM"; elec.ac_main2_powered,
@@ -23,15 +24,37 @@ namespace acpx {
 namespace {
 
 // Shown values, per engine.
-double rpm1, rpm2, hundreds1, hundreds2;
-double egt1, egt2;
-double flow1, flow2;
-double oil_press1, oil_press2;
-double oil_temp1 = kOilTemperatureAtLoad, oil_temp2 = kOilTemperatureAtLoad;
+Pair<double> rpm, hundreds, egt, flow, oil_press;
+Pair<double> oil_temp = pair(kOilTemperatureAtLoad, kOilTemperatureAtLoad);
 
-template <double& Shown, double Initial = 0.0>
+// The host values, per engine: the turbine speeds from another component of the
+// aircraft, the others token variables.
+constinit Pair<NamedVariable> turbine_rpm = pair(NamedVariable{"leftTurbineRPM"}, NamedVariable{"rightTurbineRPM"});
+constexpr Pair<std::uint32_t> kEgtToken = pair<std::uint32_t>(567, 577);       // Rankine
+constexpr Pair<std::uint32_t> kFlowToken = pair<std::uint32_t>(638, 657);      // lb/h
+constexpr Pair<std::uint32_t> kOilPressToken = pair<std::uint32_t>(562, 572);  // host units
+constexpr Pair<std::uint32_t> kOilTempToken = pair<std::uint32_t>(561, 571);   // Rankine
+
+// Needle callbacks over one engine's shown value: as it is, or kept on its dial.
+template <Pair<double>& Shown, Side S>
+double FSAPI engine_needle(ELEMENT_NEEDLE*) {
+    return Shown[S];
+}
+template <Pair<double>& Shown, const SlewedDial& Dial, Side S>
+double FSAPI engine_dial_needle(ELEMENT_NEEDLE*) {
+    return clamp_to_dial(Shown[S], Dial.low, Dial.high);
+}
+
+// A gauge of one engine: its tree's root list, its update and the reset of its shown
+// values when the host creates it.
+template <void (*Reset)(), void (*Update)()>
+constexpr GAUGEHDR engine_gauge(const char* name, ELEMENT_HEADER** elements, std::uint32_t width) {
+    return gauge_header(name, elements, width, nullptr, on_install_and_pre_update<Reset, Update>);
+}
+
+template <Pair<double>& Shown, Side S, double Initial = 0.0>
 void reset() {
-    Shown = Initial;
+    Shown[S] = Initial;
 }
 
 // ---- RPM: thousands and hundreds needles, both a full turn of the same dial ----------
@@ -59,43 +82,39 @@ constexpr std::array<NONLINEARITY, 11> kHundredsScale = rescaled(kThousandsScale
 constexpr NeedleGeometry kThousands = geometry({56, 56}, {19, 6}, kThousandsScale);
 constexpr NeedleGeometry kHundreds = geometry({56, 56}, {19, 6}, kHundredsScale);
 
-enum : std::size_t { kRpmHundreds = 1, kRpmThousands, kRpmNightFace, kRpmNightHundreds, kRpmNightThousands };
+enum Rpm : std::size_t { kRpmHundreds = 1, kRpmThousands, kRpmNightFace, kRpmNightHundreds, kRpmNightThousands };
 
 // Face 114 × 114; hundreds needle 67 × 11, thousands needle 53 × 11.
-template <double& Thousands, double& Hundreds>
-constexpr auto rpm_dial() {
-    // clang-format off
-    return face(10368, {0, 0}, img::day,
-        needle(dial_needle_spec(kHundreds, 10336, img::day, shown_needle<Hundreds>),
-        needle(dial_needle_spec(kThousands, 10304, img::day, shown_needle<Thousands>),
-        icon(10496, {0, 0}, hidden(img::night),
-        needle(dial_needle_spec(kHundreds, 10352, hidden(img::night), shown_needle<Hundreds>),
-        needle(dial_needle_spec(kThousands, 10320, hidden(img::night), shown_needle<Thousands>)))))));
-    // clang-format on
-}
+template <Side S>
+constinit ElementTree rpm_tree{
+    chain(face(10368, {0, 0}, img::day),
+          needle(kRpmHundreds, dial_needle_spec(kHundreds, 10336, img::day, engine_needle<hundreds, S>)),
+          needle(kRpmThousands, dial_needle_spec(kThousands, 10304, img::day, engine_needle<rpm, S>)),
+          icon(kRpmNightFace, 10496, {0, 0}, hidden(img::night)),
+          needle(kRpmNightHundreds, dial_needle_spec(kHundreds, 10352, hidden(img::night), engine_needle<hundreds, S>)),
+          needle(kRpmNightThousands, dial_needle_spec(kThousands, 10320, hidden(img::night), engine_needle<rpm, S>)))};
 
-constinit ElementTree rpm1_tree{rpm_dial<rpm1, hundreds1>()};
-constinit ElementTree rpm2_tree{rpm_dial<rpm2, hundreds2>()};
-
-constinit NamedVariable left_turbine_rpm{"leftTurbineRPM"};
-constinit NamedVariable right_turbine_rpm{"rightTurbineRPM"};
-
-template <auto& Tree, NamedVariable& Speed, double& Thousands, double& Hundreds>
+template <Side S>
 void rpm_update() {
-    const RpmNeedles shown = rpm_needles(Speed.get());
-    Thousands = shown.thousands;
-    Hundreds = shown.hundreds;
-    show_night_images(Tree, {kRpmNightFace, kRpmNightHundreds, kRpmNightThousands});
+    const RpmNeedles shown = rpm_needles(turbine_rpm[S].get());
+    rpm[S] = shown.thousands;
+    hundreds[S] = shown.hundreds;
+    show_night_images(rpm_tree<S>, {kRpmNightFace, kRpmNightHundreds, kRpmNightThousands});
 }
 
-template <double& Thousands, double& Hundreds>
+template <Side S>
 void rpm_reset() {
-    Thousands = Hundreds = 0;
+    rpm[S] = hundreds[S] = 0;
+}
+
+template <Side S>
+constexpr GAUGEHDR rpm_gauge(const char* name) {
+    return engine_gauge<rpm_reset<S>, rpm_update<S>>(name, rpm_tree<S>.element_list(), 114);
 }
 
 // ---- The single-needle dials: a face, its needle, a night face and a night needle ----
 
-enum : std::size_t { kNeedle = 1, kNightFace, kNightNeedle };
+enum Dial : std::size_t { kNeedle = 1, kNightFace, kNightNeedle };
 
 // Exhaust temperature, 0 to 1000 °C. Face 114 × 114, needle 28 × 9.
 constexpr std::array<NONLINEARITY, 6> kEgtScale = {
@@ -112,50 +131,67 @@ constexpr std::array<NONLINEARITY, 7> kFlowScale = {{{{88, 14}, 0},
                                                      {{14, 13}, 6000}}};
 constexpr NeedleGeometry kFlow = geometry({51, 50}, {-9, 4}, kFlowScale);
 
-// Oil pressure, 0 to 60. Face 108 × 108, needle 30 × 7.
+// Oil pressure, 0 to 60. Face 108 × 108, needle 30 × 7; each engine's dial has a night
+// face of its own.
 constexpr std::array<NONLINEARITY, 4> kOilPressScale = {
     {{{16, 91}, 0}, {{17, 16}, 20}, {{90, 17}, 40}, {{92, 93}, 60}}};
 constexpr NeedleGeometry kOilPress = geometry({54, 54}, {-18, 4}, kOilPressScale);
+constexpr Pair<std::uint32_t> kOilPressNightFace = pair<std::uint32_t>(10064, 10080);
 
-constexpr auto single_needle_dial(std::uint32_t day_face, std::uint32_t night_face, const NeedleGeometry& g,
-                                  std::uint32_t day_needle, std::uint32_t night_needle, NEEDLE_UPDATE_CALLBACK update) {
-    // clang-format off
-    return face(day_face, {0, 0}, img::day,
-        needle(dial_needle_spec(g, day_needle, img::day, update),
-        icon(night_face, {0, 0}, hidden(img::night),
-        needle(dial_needle_spec(g, night_needle, hidden(img::night), update)))));
-    // clang-format on
+// The bitmaps of a single-needle dial.
+struct DialBitmaps {
+    std::uint32_t face, needle, night_face, night_needle;
+};
+
+constexpr auto single_needle_dial(const DialBitmaps& b, const NeedleGeometry& g, NEEDLE_UPDATE_CALLBACK update) {
+    return chain(face(b.face, {0, 0}, img::day), needle(kNeedle, dial_needle_spec(g, b.needle, img::day, update)),
+                 icon(kNightFace, b.night_face, {0, 0}, hidden(img::night)),
+                 needle(kNightNeedle, dial_needle_spec(g, b.night_needle, hidden(img::night), update)));
 }
 
-constinit ElementTree egt1_tree{single_needle_dial(9536, 9552, kEgt, 9504, 9520, shown_needle<egt1>)};
-constinit ElementTree egt2_tree{single_needle_dial(9536, 9552, kEgt, 9504, 9520, shown_needle<egt2>)};
-constinit ElementTree flow1_tree{single_needle_dial(9808, 9824, kFlow, 9776, 9792, dial_needle<flow1, kFuelFlowDial>)};
-constinit ElementTree flow2_tree{single_needle_dial(9808, 9824, kFlow, 9776, 9792, dial_needle<flow2, kFuelFlowDial>)};
-// Each engine's oil pressure dial has a night face of its own.
-constinit ElementTree oil_press1_tree{
-    single_needle_dial(10048, 10064, kOilPress, 10016, 10032, dial_needle<oil_press1, kOilPressureDial>)};
-constinit ElementTree oil_press2_tree{
-    single_needle_dial(10048, 10080, kOilPress, 10016, 10032, dial_needle<oil_press2, kOilPressureDial>)};
+template <Side S>
+constinit ElementTree egt_tree{single_needle_dial(
+    {.face = 9536, .needle = 9504, .night_face = 9552, .night_needle = 9520}, kEgt, engine_needle<egt, S>)};
+template <Side S>
+constinit ElementTree flow_tree{
+    single_needle_dial({.face = 9808, .needle = 9776, .night_face = 9824, .night_needle = 9792}, kFlow,
+                       engine_dial_needle<flow, kFuelFlowDial, S>)};
+template <Side S>
+constinit ElementTree oil_press_tree{
+    single_needle_dial({.face = 10048, .needle = 10016, .night_face = kOilPressNightFace[S], .night_needle = 10032},
+                       kOilPress, engine_dial_needle<oil_press, kOilPressureDial, S>)};
 
-// Exhaust gas temperature, Rankine: token 567 (engine 1), 577 (engine 2).
-template <auto& Tree, double& Shown, std::uint32_t Token>
+template <Side S>
 void egt_update() {
-    Shown = rankine_to_celsius(token<Token>());
-    show_night_images(Tree, {kNightFace, kNightNeedle});
+    egt[S] = exhaust_temperature_shown(token<kEgtToken[S]>());
+    show_night_images(egt_tree<S>, {kNightFace, kNightNeedle});
 }
 
-// Fuel flow, lb/h: token 638 (engine 1), 657 (engine 2).
-template <auto& Tree, double& Shown, std::uint32_t Token>
+template <Side S>
 void flow_update() {
-    Shown = step_dial(kFuelFlowDial, Shown, fuel_flow_target(token<Token>()), fuel_flow_powered(g_state.elec));
-    show_night_images(Tree, {kNightFace, kNightNeedle});
+    flow[S] =
+        step_dial(kFuelFlowDial, flow[S], fuel_flow_target(token<kFlowToken[S]>()), fuel_flow_powered(g_state.elec));
+    show_night_images(flow_tree<S>, {kNightFace, kNightNeedle});
 }
 
-// Oil pressure, host units: token 562 (engine 1), 572 (engine 2).
-template <auto& Tree, double& Shown, std::uint32_t Token>
+template <Side S>
 void oil_press_update() {
-    Shown = step_dial(kOilPressureDial, Shown, oil_pressure_target(token<Token>()), oil_pressure_powered(g_state.elec));
-    show_night_images(Tree, {kNightFace, kNightNeedle});
+    oil_press[S] = step_dial(kOilPressureDial, oil_press[S], oil_pressure_target(token<kOilPressToken[S]>()),
+                             oil_pressure_powered(g_state.elec));
+    show_night_images(oil_press_tree<S>, {kNightFace, kNightNeedle});
+}
+
+template <Side S>
+constexpr GAUGEHDR egt_gauge(const char* name) {
+    return engine_gauge<reset<egt, S>, egt_update<S>>(name, egt_tree<S>.element_list(), 114);
+}
+template <Side S>
+constexpr GAUGEHDR flow_gauge(const char* name) {
+    return engine_gauge<reset<flow, S>, flow_update<S>>(name, flow_tree<S>.element_list(), 102);
+}
+template <Side S>
+constexpr GAUGEHDR oil_press_gauge(const char* name) {
+    return engine_gauge<reset<oil_press, S>, oil_press_update<S>>(name, oil_press_tree<S>.element_list(), 108);
 }
 
 // ---- Oil temperature: the needle turns under a hub cover, day and night ---------------
@@ -165,61 +201,43 @@ constexpr std::array<NONLINEARITY, 5> kOilTempScale = {
     {{{0, 46}, -50}, {{27, 28}, 0}, {{54, 23}, 50}, {{82, 28}, 100}, {{107, 46}, 150}}};
 constexpr NeedleGeometry kOilTemp = geometry({54, 80}, {-20, 4}, kOilTempScale);
 
-enum : std::size_t { kOilTempNeedle = 1, kHubCover, kOilTempNightFace, kOilTempNightNeedle, kNightHubCover };
+enum OilTemp : std::size_t { kOilTempNeedle = 1, kHubCover, kOilTempNightFace, kOilTempNightNeedle, kNightHubCover };
 
-template <double& Shown>
-constexpr auto oil_temp_dial() {
-    constexpr NEEDLE_UPDATE_CALLBACK update = dial_needle<Shown, kOilTemperatureDial>;
-    // clang-format off
-    return face(10240, {0, 0}, img::day,
-        needle(dial_needle_spec(kOilTemp, 10096, img::day, update),
-        face(10272, {3, 57}, img::day,                                    // hub cover, never hidden
-        icon(10256, {0, 0}, hidden(img::night),
-        needle(dial_needle_spec(kOilTemp, 10112, hidden(img::night), update),
-        icon(10288, {3, 57}, hidden(img::night)))))));                            // night hub cover
-    // clang-format on
+template <Side S>
+constinit ElementTree oil_temp_tree{chain(
+    face(10240, {0, 0}, img::day),
+    needle(kOilTempNeedle,
+           dial_needle_spec(kOilTemp, 10096, img::day, engine_dial_needle<oil_temp, kOilTemperatureDial, S>)),
+    face(kHubCover, 10272, {3, 57}, img::day),  // never hidden
+    icon(kOilTempNightFace, 10256, {0, 0}, hidden(img::night)),
+    needle(kOilTempNightNeedle,
+           dial_needle_spec(kOilTemp, 10112, hidden(img::night), engine_dial_needle<oil_temp, kOilTemperatureDial, S>)),
+    icon(kNightHubCover, 10288, {3, 57}, hidden(img::night)))};
+
+template <Side S>
+void oil_temp_update() {
+    oil_temp[S] = step_dial(kOilTemperatureDial, oil_temp[S], rankine_to_celsius(token<kOilTempToken[S]>()),
+                            oil_temperature_powered(g_state.elec));
+    show_night_images(oil_temp_tree<S>, {kOilTempNightFace, kOilTempNightNeedle, kNightHubCover});
 }
 
-constinit ElementTree oil_temp1_tree{oil_temp_dial<oil_temp1>()};
-constinit ElementTree oil_temp2_tree{oil_temp_dial<oil_temp2>()};
-
-// Oil temperature, Rankine: token 561 (engine 1), 571 (engine 2).
-template <auto& Tree, double& Shown, std::uint32_t Token>
-void oil_temp_update() {
-    Shown = step_dial(kOilTemperatureDial, Shown, rankine_to_celsius(token<Token>()),
-                      oil_temperature_powered(g_state.elec));
-    show_night_images(Tree, {kOilTempNightFace, kOilTempNightNeedle, kNightHubCover});
+template <Side S>
+constexpr GAUGEHDR oil_temp_gauge(const char* name) {
+    return engine_gauge<reset<oil_temp, S, kOilTemperatureAtLoad>, oil_temp_update<S>>(
+        name, oil_temp_tree<S>.element_list(), 108);
 }
 
 }  // namespace
 
-GAUGEHDR gauge_rpm_1_k1 = gauge_header(
-    "tarvek rpm_1_k1", rpm1_tree.element_list(), 114, nullptr,
-    on_install_and_pre_update<rpm_reset<rpm1, hundreds1>, rpm_update<rpm1_tree, left_turbine_rpm, rpm1, hundreds1>>);
-GAUGEHDR gauge_rpm_2_k1 = gauge_header(
-    "tarvek rpm_2_k1", rpm2_tree.element_list(), 114, nullptr,
-    on_install_and_pre_update<rpm_reset<rpm2, hundreds2>, rpm_update<rpm2_tree, right_turbine_rpm, rpm2, hundreds2>>);
-GAUGEHDR gauge_engtemp_1_k1 = gauge_header("tarvek engtemp_1_k1", egt1_tree.element_list(), 114, nullptr,
-                                           on_install_and_pre_update<reset<egt1>, egt_update<egt1_tree, egt1, 567>>);
-GAUGEHDR gauge_engtemp_2_k1 = gauge_header("tarvek engtemp_2_k1", egt2_tree.element_list(), 114, nullptr,
-                                           on_install_and_pre_update<reset<egt2>, egt_update<egt2_tree, egt2, 577>>);
-GAUGEHDR gauge_fuelflow_1_k1 =
-    gauge_header("tarvek fuelflow_1_k1", flow1_tree.element_list(), 102, nullptr,
-                 on_install_and_pre_update<reset<flow1>, flow_update<flow1_tree, flow1, 638>>);
-GAUGEHDR gauge_fuelflow_2_k1 =
-    gauge_header("tarvek fuelflow_2_k1", flow2_tree.element_list(), 102, nullptr,
-                 on_install_and_pre_update<reset<flow2>, flow_update<flow2_tree, flow2, 657>>);
-GAUGEHDR gauge_oilpress_1_k1 =
-    gauge_header("tarvek oilpress_1_k1", oil_press1_tree.element_list(), 108, nullptr,
-                 on_install_and_pre_update<reset<oil_press1>, oil_press_update<oil_press1_tree, oil_press1, 562>>);
-GAUGEHDR gauge_oilpress_2_k1 =
-    gauge_header("tarvek oilpress_2_k1", oil_press2_tree.element_list(), 108, nullptr,
-                 on_install_and_pre_update<reset<oil_press2>, oil_press_update<oil_press2_tree, oil_press2, 572>>);
-GAUGEHDR gauge_oiltemp_1_k1 = gauge_header("tarvek oiltemp_1_k1", oil_temp1_tree.element_list(), 108, nullptr,
-                                           on_install_and_pre_update<reset<oil_temp1, kOilTemperatureAtLoad>,
-                                                                     oil_temp_update<oil_temp1_tree, oil_temp1, 561>>);
-GAUGEHDR gauge_oiltemp_2_k1 = gauge_header("tarvek oiltemp_2_k1", oil_temp2_tree.element_list(), 108, nullptr,
-                                           on_install_and_pre_update<reset<oil_temp2, kOilTemperatureAtLoad>,
-                                                                     oil_temp_update<oil_temp2_tree, oil_temp2, 571>>);
+GAUGEHDR gauge_rpm_1_k1 = rpm_gauge<kEngine1>("tarvek rpm_1_k1");
+GAUGEHDR gauge_rpm_2_k1 = rpm_gauge<kEngine2>("tarvek rpm_2_k1");
+GAUGEHDR gauge_engtemp_1_k1 = egt_gauge<kEngine1>("tarvek engtemp_1_k1");
+GAUGEHDR gauge_engtemp_2_k1 = egt_gauge<kEngine2>("tarvek engtemp_2_k1");
+GAUGEHDR gauge_fuelflow_1_k1 = flow_gauge<kEngine1>("tarvek fuelflow_1_k1");
+GAUGEHDR gauge_fuelflow_2_k1 = flow_gauge<kEngine2>("tarvek fuelflow_2_k1");
+GAUGEHDR gauge_oilpress_1_k1 = oil_press_gauge<kEngine1>("tarvek oilpress_1_k1");
+GAUGEHDR gauge_oilpress_2_k1 = oil_press_gauge<kEngine2>("tarvek oilpress_2_k1");
+GAUGEHDR gauge_oiltemp_1_k1 = oil_temp_gauge<kEngine1>("tarvek oiltemp_1_k1");
+GAUGEHDR gauge_oiltemp_2_k1 = oil_temp_gauge<kEngine2>("tarvek oiltemp_2_k1");
 
 }  // namespace acpx

@@ -11,6 +11,11 @@ RpmNeedles rpm_needles(double rpm) {
     return {speed, std::fmod(speed, 1000.0)};
 }
 
+double exhaust_temperature_shown(double rankine) {
+    const double celsius = rankine_to_celsius(rankine);
+    return std::isfinite(celsius) ? celsius : kEgtLow;
+}
+
 bool fuel_flow_powered(const Elec& e) { return e.ac_main_powered[Side::right] == 1 && e.gen_bus_powered == 1; }
 bool oil_pressure_powered(const Elec& e) { return e.ac_gauges_powered == 1; }
 bool oil_temperature_powered(const Elec& e) { return e.standby_bus_powered == 1; }
@@ -19,15 +24,11 @@ double step_tat(double shown, double host_value, bool powered) {
     return slew(shown, powered ? host_value * 256 : 0.0, 0.05, 1.0);
 }
 
-void copy_flap_angles(SystemsState& s, double flap1, double flap2) {
-    if (s.elec.ac_gauges_powered != 1) return;
-    const Hyd& h = s.hyd;
+void copy_flap_angles(Airframe& a, const Elec& e, const Hyd& h, const Pair<double>& flap_angles) {
+    if (e.ac_gauges_powered != 1) return;
     const bool normal = h.green_pressure > 1750 || h.emergency_flaps_armed == 0;
     const bool emergency = h.red_pressure > 950 && h.emergency_flaps_lever != 0;
-    if (normal || emergency) {
-        s.airframe.flap_shown1 = flap1;
-        s.airframe.flap_shown2 = flap2;
-    }
+    if (normal || emergency) a.flap_shown = flap_angles;
 }
 
 namespace {

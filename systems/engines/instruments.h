@@ -31,6 +31,12 @@ RpmNeedles rpm_needles(double rpm);
 
 constexpr double rankine_to_celsius(double rankine) { return (rankine - 491.67) * 0.55556; }
 
+// The exhaust temperature needle, degrees Celsius: the host's value as it comes, not kept
+// on the dial; one that is not finite rests the needle on the dial's lower stop, 0 °C,
+// as the other dials do.
+inline constexpr double kEgtLow = 0;
+double exhaust_temperature_shown(double rankine);
+
 // ---- Slewed dials -------------------------------------------------------------------
 
 // Fuel flow, kg/h: on AC main 2 and the generator bus; runs down to 0 without.
@@ -60,7 +66,7 @@ double step_tat(double shown, double host_value, bool powered);
 // The flap angles shown follow the host's while the AC gauges are supplied and the flaps
 // can move: on green pressure or with the by-pass handle at "NORMAL", or else on red
 // pressure with the emergency lever out of "HOLD". Otherwise they stay.
-void copy_flap_angles(SystemsState& s, double flap1, double flap2);
+void copy_flap_angles(Airframe& a, const Elec& e, const Hyd& h, const Pair<double>& flap_angles);
 
 // The flap display pops up once per flap travel; clicked away, it stays away until the
 // flaps have reached a detent or parked, and move again.

@@ -3,14 +3,15 @@
 // that changes, so each change closes and reopens a window beside it: the clock window
 // for engine 1, the autopilot window for engine 2.
 // Display state: each lamp's state. Owns no SystemsState field.
-// Reads: throttle lever positions (tokens 558, 568), elec.standby_bus_powered,
-// panel.night_lighting.
+// Reads: each engine's throttle, elec.standby_bus_powered, panel.night_lighting.
 #include <cstddef>
 #include <cstdint>
 
+#include "module/aircraft.h"
 #include "module/elements.h"
 #include "module/gauge.h"
 #include "module/host.h"
+#include "module/view.h"
 #include "systems/engines/instruments.h"
 
 namespace acpx {
@@ -18,34 +19,36 @@ namespace acpx {
 namespace {
 
 constexpr std::uint32_t kToggleWindow = 0x103CA;
+constexpr Pair<std::uint32_t> kRedrawWindow = pair<std::uint32_t>(10130, 10050);
 
-std::uint8_t lamp1, lamp2;
+Pair<std::uint8_t> lamp_state{};
 
 // The lamp is the gauge's only image, 16 × 16.
-constinit ElementTree lamp1_tree{face(384, {0, 0}, 0x7)};
-constinit ElementTree lamp2_tree{face(384, {0, 0}, 0x7)};
+enum Lamp : std::size_t { kLamp = 0 };
+template <Side S>
+constinit ElementTree lamp_tree{face(kLamp, 384, {0, 0}, img::night)};
 
-template <std::uint8_t& State>
+template <Side S>
 void reset() {
-    State = 0;
+    lamp_state[S] = 0;
 }
 
-template <auto& Tree, std::uint8_t& State, std::uint32_t ThrottleToken, std::uint32_t Window>
+template <Side S>
 void update() {
-    const SystemsState& s = g_state;
     const NozzleLamp lamp =
-        step_nozzle_lamp(State, s.elec.standby_bus_powered == 1, token<ThrottleToken>(), s.panel.night_lighting == 1);
-    Tree.show(0, lamp.lit);
-    for (int i = 0; i < lamp.window_toggles; ++i) send_key_event(kToggleWindow, Window);
+        step_nozzle_lamp(lamp_state[S], g_state.elec.standby_bus_powered == 1, engine_throttle(S), night_lighting());
+    lamp_tree<S>.show(kLamp, lamp.lit);
+    for (int i = 0; i < lamp.window_toggles; ++i) send_key_event(kToggleWindow, kRedrawWindow[S]);
+}
+
+template <Side S>
+constexpr GAUGEHDR nozzle_gauge(const char* name) {
+    return gauge_header(name, lamp_tree<S>.element_list(), 15, nullptr, on_install_and_pre_update<reset<S>, update<S>>);
 }
 
 }  // namespace
 
-GAUGEHDR gauge_nozzle_1_k1 =
-    gauge_header("tarvek nozzle_1_k1", lamp1_tree.element_list(), 15, nullptr,
-                 on_install_and_pre_update<reset<lamp1>, update<lamp1_tree, lamp1, 558, 10130>>);
-GAUGEHDR gauge_nozzle_2_k1 =
-    gauge_header("tarvek nozzle_2_k1", lamp2_tree.element_list(), 15, nullptr,
-                 on_install_and_pre_update<reset<lamp2>, update<lamp2_tree, lamp2, 568, 10050>>);
+GAUGEHDR gauge_nozzle_1_k1 = nozzle_gauge<kEngine1>("tarvek nozzle_1_k1");
+GAUGEHDR gauge_nozzle_2_k1 = nozzle_gauge<kEngine2>("tarvek nozzle_2_k1");
 
 }  // namespace acpx

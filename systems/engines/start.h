@@ -1,27 +1,28 @@
-// Engine start and relight as plain functions over SystemsState: the start circuit's
-// supply, the ground starter cycle of each engine (at most 990 ticks, ended by 40 % N2 or
-// by a lost start condition) and the in-flight relight. The start panel runs them on every
-// update and sends the starter key event for each engine they engage; tests call them.
+// Engine start and relight as plain functions of the records they use: the start
+// circuit's supply, the ground starter cycle of each engine (at most 990 ticks, ended by
+// 40 % N2 or by a lost start condition) and the in-flight relight. The start panel runs
+// them on every update and sends the starter key event for each engine they engage; tests
+// call them.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
+#include "module/side.h"
 #include "module/state.h"
 
 namespace acpx {
 
 // What the start logic reads of the host in one update.
 struct StartHostReadings {
-    std::uint32_t tick = 0;             // token 1, 18 ticks a second
-    std::array<double, 2> n2 = {0, 0};  // tokens 625 and 644, percent
-    double airspeed = 0;                // token 61, indicated, knots
+    std::uint32_t tick = 0;            // token 1, 18 ticks a second
+    Pair<double> n2 = pair(0.0, 0.0);  // each engine's N2, percent
+    double airspeed = 0;               // indicated, knots
 };
 
 StartHostReadings read_start_host();
 
 // The host's starter of an engine turns only in the updates this event is sent in.
-constexpr std::array<std::uint32_t, 2> kStarterEvent = {0x102FC, 0x102FD};
+constexpr Pair<std::uint32_t> kStarterEvent = pair<std::uint32_t>(0x102FC, 0x102FD);
 
 constexpr std::uint32_t kStarterCycleTicks = 990;       // 55 s
 constexpr double kSelfSustainingN2 = 40;                // percent; the starter lets go above it
@@ -31,24 +32,23 @@ constexpr double kRelightAirspeed = 150;                // knots
 constexpr double kRelightWindmillN2 = 12;               // percent, the engine to relight
 constexpr double kRelightOtherN2 = 80;                  // percent, the engine that runs
 
+// The start selector's position as its pictures show it: 1 engine 1, 2 engine 2, and off
+// for 0 and for any value beyond its three positions.
+constexpr std::uint8_t start_selector_shown(std::uint8_t selector) { return selector <= 2 ? selector : 0; }
+
 // Ground power 112, batteries at position 2 with charge left 130, else 0.
-void update_start_voltage(SystemsState& s);
+void update_start_voltage(Eng& e, const Elec& elec);
 
 // The start button: asks for a start of the engine the selector names, if it names one.
-void press_start_button(SystemsState& s);
+void press_start_button(Eng& e);
 
-// One update of engine `engine`'s (0 or 1) ground start; true when its starter is to turn
-// in this update. A start with a condition missing (start voltage, DC, request, master)
-// ends at once; with no fuel selected the cycle runs but the starter is not engaged.
-bool run_start_cycle(SystemsState& s, int engine, const StartHostReadings& host);
+// One update of the engine's ground start; true when its starter is to turn in this
+// update. A start with a condition missing (start voltage, DC, request, master) ends at
+// once; with no fuel selected the cycle runs but the starter is not engaged.
+bool run_start_cycle(Eng& e, const Elec& elec, const Fuel& fuel, Side engine, const StartHostReadings& host);
 
-// True when engine `engine`'s relight control is held and the relight conditions hold:
+// True when the engine's relight control is held and the relight conditions hold:
 // airspeed, DC, this engine windmilling and the other running.
-bool relight_engaged(const SystemsState& s, int engine, const StartHostReadings& host);
-
-// The relight press counters of engine 1 and 2.
-inline std::uint8_t& relight_press(SystemsState& s, int engine) {
-    return engine == 0 ? s.eng.relight_press1 : s.eng.relight_press2;
-}
+bool relight_engaged(const Eng& e, const Elec& elec, Side engine, const StartHostReadings& host);
 
 }  // namespace acpx

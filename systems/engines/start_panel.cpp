@@ -5,13 +5,16 @@
 // Owns: eng.start_selector, start_master, relight_press1/2, relight_guard_closed1/2 (and,
 // through start.cpp, the start sequence fields and eng.start_voltage).
 // Reads: elec.dc_bus_powered; eng.starter_running1/2.
+#include <array>
 #include <cstddef>
 
+#include "module/dials.h"
 #include "module/elements.h"
 #include "module/gauge.h"
 #include "module/host.h"
 #include "module/mouse.h"
 #include "module/switches.h"
+#include "module/view.h"
 #include "systems/engines/start.h"
 
 namespace acpx {
@@ -20,157 +23,143 @@ namespace {
 
 // ---- tarvek engstart_k1: selector, master, start button, relight pushes ------------
 
-enum : std::size_t { kSelectorEngine1 = 1, kSelectorOff, kSelectorEngine2, kMasterUp, kMasterDown };
+enum StartPanel : std::size_t { kSelectorEngine1 = 1, kSelectorOff, kSelectorEngine2, kMasterUp, kMasterDown };
 
-// clang-format off
-constinit ElementTree start_tree{face(17696, {0, 0}, 0x1,
-    icon(17776, {27, 16}, 0x40000003,    // selector on engine 1
-    icon(17744, {40, 15}, 0x3,           // selector off
-    icon(17792, {43, 16}, 0x40000003,    // selector on engine 2
-    icon(17920, {33, 56}, 0x40000003,    // start master up, on
-    icon(17760, {33, 72}, 0x3))))))};    // start master down, off
-// clang-format on
+constinit ElementTree start_tree{chain(face(17696, {0, 0}, img::plate),                            //
+                                       icon(kSelectorEngine1, 17776, {27, 16}, hidden(img::day)),  // on engine 1
+                                       icon(kSelectorOff, 17744, {40, 15}, img::day),              // off
+                                       icon(kSelectorEngine2, 17792, {43, 16}, hidden(img::day)),  // on engine 2
+                                       icon(kMasterUp, 17920, {33, 56}, hidden(img::day)),         // master on
+                                       icon(kMasterDown, 17760, {33, 72}, img::day))};             // master off
 
-void start_button() { press_start_button(g_state); }
+void start_button() { press_start_button(g_state.eng); }
 
-template <int Engine>
+template <Side S>
 void relight_push(std::uint32_t event) {
-    press_hold_button(relight_press(g_state, Engine), event);
+    press_hold_button(g_state.eng.relight_press[S], event);
 }
 
-// clang-format off
-constinit auto start_areas = areas_of(parent({0, 0, 0, 0}),
-    area({0, 0, 30, 46}, CURSOR_DOWNARROW, CLICK_LEFT, switch_to<&Eng::start_selector, 1>),
+constinit auto start_areas = areas_of(
+    parent({0, 0, 0, 0}), area({0, 0, 30, 46}, CURSOR_DOWNARROW, CLICK_LEFT, switch_to<&Eng::start_selector, 1>),
     area({30, 0, 30, 46}, CURSOR_HAND, CLICK_LEFT, switch_to<&Eng::start_selector, 0>),
     area({60, 0, 30, 46}, CURSOR_UPARROW, CLICK_LEFT, switch_to<&Eng::start_selector, 2>),
     area({17, 50, 42, 25}, CURSOR_UPARROW, CLICK_LEFT, switch_to<&Eng::start_master, 1>),
     area({17, 75, 42, 25}, CURSOR_DOWNARROW, CLICK_LEFT, switch_to<&Eng::start_master, 0>),
     area({63, 54, 42, 42}, CURSOR_HAND, CLICK_LEFT_REPEAT, on_click<start_button>),
-    area({114, 21, 34, 34}, CURSOR_HAND, CLICK_LEFT_REPEAT, on_event<relight_push<0>>),
-    area({156, 21, 34, 34}, CURSOR_HAND, CLICK_LEFT_REPEAT, on_event<relight_push<1>>));
-// clang-format on
+    area({114, 21, 34, 34}, CURSOR_HAND, CLICK_LEFT_REPEAT, on_event<relight_push<kEngine1>>),
+    area({156, 21, 34, 34}, CURSOR_HAND, CLICK_LEFT_REPEAT, on_event<relight_push<kEngine2>>));
 
-std::size_t selector_image(std::uint8_t selector) {
-    if (selector == 1) return kSelectorEngine1;
-    if (selector == 2) return kSelectorEngine2;
-    return kSelectorOff;
-}
+// Selector 0 off, 1 engine 1, 2 engine 2; master 0 down, 1 up, and no picture at all in
+// any other position.
+constexpr std::array<StartPanel, 3> kSelectorPictures = {kSelectorOff, kSelectorEngine1, kSelectorEngine2};
+constexpr std::array<StartPanel, 2> kMasterPictures = {kMasterDown, kMasterUp};
 
 void start_update() {
     SystemsState& s = g_state;
-    run_down_hold_button(s.eng.relight_press1);
-    run_down_hold_button(s.eng.relight_press2);
-    start_tree.show_only(selector_image(s.eng.start_selector), {kSelectorEngine1, kSelectorOff, kSelectorEngine2});
-    start_tree.show(kMasterUp, s.eng.start_master == 1);
-    start_tree.show(kMasterDown, s.eng.start_master == 0);
+    for (Side engine : kSides) run_down_hold_button(s.eng.relight_press[engine]);
+    show_switch(start_tree, start_selector_shown(s.eng.start_selector), kSelectorPictures);
+    show_switch(start_tree, s.eng.start_master, kMasterPictures);
 
-    update_start_voltage(s);
+    update_start_voltage(s.eng, s.elec);
     const StartHostReadings host = read_start_host();
-    for (int engine = 0; engine < 2; ++engine)
-        if (run_start_cycle(s, engine, host)) send_key_event(kStarterEvent[engine]);
-    for (int engine = 0; engine < 2; ++engine)
-        if (relight_engaged(s, engine, host)) send_key_event(kStarterEvent[engine]);
+    for (Side engine : kSides)
+        if (run_start_cycle(s.eng, s.elec, s.fuel, engine, host)) send_key_event(kStarterEvent[engine]);
+    for (Side engine : kSides)
+        if (relight_engaged(s.eng, s.elec, engine, host)) send_key_event(kStarterEvent[engine]);
 }
 
 // ---- tarvek engstart_lights_k1: starter running -----------------------------------
 
-enum : std::size_t { kEngine1UpperLight = 1, kEngine2UpperLight, kEngine1LowerLight, kEngine2LowerLight };
+enum StartLights : std::size_t { kEngine1UpperLight = 1, kEngine2UpperLight, kEngine1LowerLight, kEngine2LowerLight };
 
-// clang-format off
-constinit ElementTree lights_tree{face(17712, {0, 0}, 0x1,
-    icon(368, {0, 0}, 0x40000007,        // engine 1
-    icon(368, {44, 0}, 0x40000007,       // engine 2
-    icon(368, {0, 46}, 0x40000007,       // engine 1
-    icon(368, {44, 46}, 0x40000007)))))};  // engine 2
-// clang-format on
+constinit ElementTree lights_tree{chain(face(17712, {0, 0}, img::plate),
+                                        icon(kEngine1UpperLight, 368, {0, 0}, hidden(img::night)),
+                                        icon(kEngine2UpperLight, 368, {44, 0}, hidden(img::night)),
+                                        icon(kEngine1LowerLight, 368, {0, 46}, hidden(img::night)),
+                                        icon(kEngine2LowerLight, 368, {44, 46}, hidden(img::night)))};
+
+// Each engine's two lights.
+constexpr Pair<std::array<StartLights, 2>> kStartLights =
+    pair(std::array{kEngine1UpperLight, kEngine1LowerLight}, std::array{kEngine2UpperLight, kEngine2LowerLight});
 
 void lights_update() {
     const SystemsState& s = g_state;
-    const bool dc = s.elec.dc_bus_powered == 1;
-    const bool lit1 = dc && s.eng.starter_running1 == 1;
-    const bool lit2 = dc && s.eng.starter_running2 == 1;
-    lights_tree.show(kEngine1UpperLight, lit1);
-    lights_tree.show(kEngine1LowerLight, lit1);
-    lights_tree.show(kEngine2UpperLight, lit2);
-    lights_tree.show(kEngine2LowerLight, lit2);
+    for (Side engine : kSides) {
+        const bool lit = s.elec.dc_bus_powered == 1 && s.eng.starter_running[engine] == 1;
+        for (StartLights light : kStartLights[engine]) lights_tree.show(light, lit);
+    }
 }
 
 // ---- tarvek eng_relight_k1: the guarded relight switches -------------------------
 
-enum : std::size_t {
-    kGuardOpen1 = 1,
-    kGuardOpen2,
-    kReleased1,
-    kHeld1,
-    kReleased2,
-    kHeld2,
-};
+enum Relight : std::size_t { kGuardOpen1 = 1, kGuardOpen2, kReleased1, kHeld1, kReleased2, kHeld2 };
 
-// clang-format off
-constinit ElementTree relight_tree{face(17728, {0, 0}, 0x1,
-    icon(29808, {0, 0}, 0x40000003,      // engine 1 guard open
-    icon(29824, {39, 0}, 0x40000003,     // engine 2 guard open
-    icon(17760, {13, 54}, 0x40000003,    // engine 1 switch released, down
-    icon(17920, {13, 39}, 0x40000003,    // engine 1 switch held, up
-    icon(17760, {56, 54}, 0x40000003,    // engine 2 switch released
-    icon(17920, {56, 39}, 0x40000003)))))))};  // engine 2 switch held
-// clang-format on
-
-std::uint8_t& guard_closed(int engine) {
-    return engine == 0 ? g_state.eng.relight_guard_closed1 : g_state.eng.relight_guard_closed2;
-}
+constinit ElementTree relight_tree{chain(face(17728, {0, 0}, img::plate),
+                                         icon(kGuardOpen1, 29808, {0, 0}, hidden(img::day)),   // engine 1 guard open
+                                         icon(kGuardOpen2, 29824, {39, 0}, hidden(img::day)),  // engine 2 guard open
+                                         icon(kReleased1, 17760, {13, 54}, hidden(img::day)),  // engine 1 switch down
+                                         icon(kHeld1, 17920, {13, 39}, hidden(img::day)),      // held up
+                                         icon(kReleased2, 17760, {56, 54}, hidden(img::day)),  // engine 2 switch down
+                                         icon(kHeld2, 17920, {56, 39}, hidden(img::day)))};    // held up
 
 // Upper area: lifts a closed guard; under a lifted guard, holds the switch up. The switch
 // counts every event of its area as a press, so holding on after lifting the guard
 // engages it: 20 on the first press, 10 more on each repeat while between 1 and 10.
-template <int Engine>
-void relight_switch_up() {
-    std::uint8_t& guard = guard_closed(Engine);
-    if (guard == 1) {
-        guard = 0;
+void relight_switch_up(Side engine) {
+    Eng& e = g_state.eng;
+    if (e.relight_guard_closed[engine] == 1) {
+        e.relight_guard_closed[engine] = 0;
         return;
     }
-    press_hold_button(relight_press(g_state, Engine), CLICK_LEFT, 10);
+    press_hold_button(e.relight_press[engine], CLICK_LEFT, 10);
 }
 
 // Lower area: lets a held switch go; a released switch gets its guard closed over it.
-template <int Engine>
-void relight_switch_down() {
-    std::uint8_t& guard = guard_closed(Engine);
-    std::uint8_t& counter = relight_press(g_state, Engine);
-    if (guard == 0 && counter == 0) {
+void relight_switch_down(Side engine) {
+    Eng& e = g_state.eng;
+    std::uint8_t& counter = e.relight_press[engine];
+    if (e.relight_guard_closed[engine] == 0 && counter == 0) {
         play_once(SoundId::guard);
-        guard = 1;
+        e.relight_guard_closed[engine] = 1;
     } else if (counter != 0) {
         counter = 0;
     }
 }
 
-// clang-format off
-constinit auto relight_areas = areas_of(parent({0, 0, 0, 0}),
-    area({0, 17, 36, 42}, CURSOR_UPARROW, CLICK_LEFT_REPEAT, on_click<relight_switch_up<0>>),
-    area({0, 59, 36, 42}, CURSOR_DOWNARROW, CLICK_LEFT, on_click<relight_switch_down<0>>),
-    area({43, 17, 36, 42}, CURSOR_UPARROW, CLICK_LEFT_REPEAT, on_click<relight_switch_up<1>>),
-    area({43, 59, 36, 42}, CURSOR_DOWNARROW, CLICK_LEFT, on_click<relight_switch_down<1>>));
-// clang-format on
+template <Side S>
+void relight_up() {
+    relight_switch_up(S);
+}
+template <Side S>
+void relight_down() {
+    relight_switch_down(S);
+}
 
-struct RelightImages {
-    std::size_t guard_open, released, held;
+constinit auto relight_areas = areas_of(
+    parent({0, 0, 0, 0}), area({0, 17, 36, 42}, CURSOR_UPARROW, CLICK_LEFT_REPEAT, on_click<relight_up<kEngine1>>),
+    area({0, 59, 36, 42}, CURSOR_DOWNARROW, CLICK_LEFT, on_click<relight_down<kEngine1>>),
+    area({43, 17, 36, 42}, CURSOR_UPARROW, CLICK_LEFT_REPEAT, on_click<relight_up<kEngine2>>),
+    area({43, 59, 36, 42}, CURSOR_DOWNARROW, CLICK_LEFT, on_click<relight_down<kEngine2>>));
+
+struct RelightPictures {
+    Relight guard_open, released, held;
 };
-constexpr RelightImages kRelightImages[2] = {{kGuardOpen1, kReleased1, kHeld1}, {kGuardOpen2, kReleased2, kHeld2}};
+constexpr Pair<RelightPictures> kRelightPictures =
+    pair(RelightPictures{.guard_open = kGuardOpen1, .released = kReleased1, .held = kHeld1},
+         RelightPictures{.guard_open = kGuardOpen2, .released = kReleased2, .held = kHeld2});
 
 void relight_update() {
-    for (int engine = 0; engine < 2; ++engine) {
-        const RelightImages& img = kRelightImages[engine];
-        std::uint8_t& counter = relight_press(g_state, engine);
-        const bool held = hold_button_pressed(counter);
-        run_down_hold_button(counter);
-        const bool open = guard_closed(engine) == 0;
-        relight_tree.show(img.released, open && !held);
-        relight_tree.show(img.held, open && held);
+    Eng& e = g_state.eng;
+    for (Side engine : kSides) {
+        const RelightPictures& p = kRelightPictures[engine];
+        const bool held = hold_button_pressed(e.relight_press[engine]);
+        run_down_hold_button(e.relight_press[engine]);
+        const bool open = e.relight_guard_closed[engine] == 0;
+        relight_tree.show(p.released, open && !held);
+        relight_tree.show(p.held, open && held);
     }
-    for (int engine = 0; engine < 2; ++engine)
-        relight_tree.show(kRelightImages[engine].guard_open, guard_closed(engine) == 0);
+    for (Side engine : kSides)
+        relight_tree.show(kRelightPictures[engine].guard_open, e.relight_guard_closed[engine] == 0);
 }
 
 // ---- tarvek engstart_volt_k1: the start voltmeter ---------------------------------
@@ -179,17 +168,19 @@ constexpr NONLINEARITY kVoltScale[] = {{{8, 50}, 0}, {{43, 17}, 50}, {{98, 20}, 
 
 double FSAPI start_volts(ELEMENT_NEEDLE*) {
     std::uint8_t& volts = g_state.eng.start_voltage;
-    if (volts > kStartVoltageBatteries) volts = kStartVoltageBatteries;
-    return volts;
+    return clamp_to_dial(volts, std::uint8_t{0}, kStartVoltageBatteries);
 }
 
-// clang-format off
-constinit ElementTree volt_tree{face(17952, {0, 0}, 0x4001,
-    needle(NeedleSpec{.bitmap = 544, .pivot = {67, 83}, .centre = {-1, 3}, .flags = 0x4003,
-                      .update = start_volts, .table = kVoltScale, .table_size = 4,
-                      .max_degrees_per_update = 6},
-        icon(1328, {5, 75}, 0x3)))};  // dial cover
-// clang-format on
+constinit ElementTree volt_tree{chain(face(17952, {0, 0}, img::face),
+                                      needle(NeedleSpec{.bitmap = 544,
+                                                        .pivot = {67, 83},
+                                                        .centre = {-1, 3},
+                                                        .flags = img::layer,
+                                                        .update = start_volts,
+                                                        .table = kVoltScale,
+                                                        .table_size = 4,
+                                                        .max_degrees_per_update = 6}),
+                                      icon(1328, {5, 75}, img::day))};  // dial cover
 
 }  // namespace
 

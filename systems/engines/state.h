@@ -7,30 +7,22 @@
 
 namespace acpx {
 
-#define ACPX_ENG_FIELDS(F, P, Q)                                                                          \
-    /* Throttles and cocks */                                                                             \
-    F(std::uint8_t, hp_cock1, 1) /* HP cock open (1) or closed (0) */                                     \
-    F(std::uint8_t, hp_cock2, 1)                                                                          \
-    F(std::uint8_t, lp_cock1, 1) /* LP cock open (1) or closed (0) */                                     \
-    F(std::uint8_t, lp_cock2, 1)                                                                          \
-    F(std::uint32_t, lever_position1, 0) /* lever drawn at: 0 full forward, 100 idle, 110 cut-off gate */ \
-    F(std::uint32_t, lever_position2, 0)                                                                  \
-    /* Engine start */                                                                                    \
-    F(std::uint8_t, starter_running1, 0) /* the engine's starter cycle is in progress */                  \
-    F(std::uint8_t, starter_running2, 0)                                                                  \
-    F(std::uint8_t, start_selector, 0) /* 0 off (middle), 1 engine 1, 2 engine 2 */                       \
-    F(std::uint8_t, start_master, 0)   /* start master switch: 1 on (up), 0 off (down) */                 \
-    F(std::uint8_t, start_request1, 0) /* a start asked for with the start button, not ended */           \
-    F(std::uint8_t, start_request2, 0)                                                                    \
-    F(std::uint8_t, start_timer_armed1, 0) /* the starter cycle timer runs */                             \
-    F(std::uint8_t, start_timer_armed2, 0)                                                                \
-    F(std::uint32_t, start_end_tick1, 0) /* host tick at which the starter cycle ends */                  \
-    F(std::uint32_t, start_end_tick2, 0)                                                                  \
-    F(std::uint8_t, start_voltage, 0)  /* supply to the start circuit, start voltmeter units 0 to 130 */  \
-    F(std::uint8_t, relight_press1, 0) /* relight control hold counter; above 0 = held */                 \
-    F(std::uint8_t, relight_press2, 0)                                                                    \
-    F(std::uint8_t, relight_guard_closed1, 0) /* guard over the relight switch closed */                  \
-    F(std::uint8_t, relight_guard_closed2, 0)
+#define ACPX_ENG_FIELDS(F, P, Q)                                                                               \
+    /* Throttles and cocks */                                                                                  \
+    P(std::uint8_t, hp_cock, hp_cock1, hp_cock2, 1) /* HP cock open (1) or closed (0) */                       \
+    P(std::uint8_t, lp_cock, lp_cock1, lp_cock2, 1) /* LP cock open (1) or closed (0) */                       \
+    /* lever drawn at: 0 full forward, 100 idle, 110 cut-off gate */                                           \
+    P(std::uint32_t, lever_position, lever_position1, lever_position2, 0)                                      \
+    /* Engine start */                                                                                         \
+    P(std::uint8_t, starter_running, starter_running1, starter_running2, 0) /* starter cycle running */        \
+    F(std::uint8_t, start_selector, 0) /* 0 off (middle), 1 engine 1, 2 engine 2 */                            \
+    F(std::uint8_t, start_master, 0)   /* start master switch: 1 on (up), 0 off (down) */                      \
+    P(std::uint8_t, start_request, start_request1, start_request2, 0)             /* asked for, not ended */   \
+    P(std::uint8_t, start_timer_armed, start_timer_armed1, start_timer_armed2, 0) /* cycle timer runs */       \
+    P(std::uint32_t, start_end_tick, start_end_tick1, start_end_tick2, 0)         /* tick the cycle ends at */ \
+    F(std::uint8_t, start_voltage, 0) /* supply to the start circuit, start voltmeter units 0 to 130 */        \
+    P(std::uint8_t, relight_press, relight_press1, relight_press2, 0) /* hold counter; above 0 held */         \
+    P(std::uint8_t, relight_guard_closed, relight_guard_closed1, relight_guard_closed2, 0) /* guard */
 
 ACPX_RECORD(Eng, ACPX_ENG_FIELDS)
 

@@ -5,10 +5,11 @@
 // Owns: airframe.flap_shown1, flap_shown2, flap_overlay_shown.
 // Display state: the TAT shown and the pop-up latches.
 // Reads: elec.norm_batt_bus_powered, ac_gauges_powered; hyd.green_pressure, red_pressure,
-// emergency_flaps_armed, emergency_flaps_lever; panel.night_lighting.
+// emergency_flaps_armed, emergency_flaps_lever; panel.night_lighting; the flap angles.
 #include <array>
 #include <cstddef>
 
+#include "module/aircraft.h"
 #include "module/dials.h"
 #include "module/elements.h"
 #include "module/gauge.h"
@@ -46,10 +47,13 @@ constexpr std::array<NONLINEARITY, 5> kFlapScale = {
 constexpr NeedleGeometry kFlap = geometry({90, 90}, {-13, 7}, kFlapScale);
 
 double FSAPI tat_needle(ELEMENT_NEEDLE*) { return clamp_to_dial(tat, kTatLow, kTatHigh); }
-double FSAPI flap1_needle(ELEMENT_NEEDLE*) { return clamp_to_dial(g_state.airframe.flap_shown1, kFlapLow, kFlapHigh); }
-double FSAPI flap2_needle(ELEMENT_NEEDLE*) { return clamp_to_dial(g_state.airframe.flap_shown2, kFlapLow, kFlapHigh); }
+// The first flap's needle on the left of the pair, the second's on the right.
+template <Side S>
+double FSAPI flap_needle(ELEMENT_NEEDLE*) {
+    return clamp_to_dial(g_state.airframe.flap_shown[S], kFlapLow, kFlapHigh);
+}
 
-enum : std::size_t {
+enum Tat : std::size_t {
     kTatNeedle = 1,
     kNightFace,
     kNightTatNeedle,
@@ -61,20 +65,16 @@ enum : std::size_t {
     kNightFlap1Needle,
 };
 
-constexpr std::uint32_t kFlapHidden = 0x40000003;
-
-// clang-format off
-constinit ElementTree tree{face(10544, {0, 0}, img::day,
-    needle(dial_needle_spec(kTat, 10512, img::day, tat_needle),
-    icon(10560, {0, 0}, hidden(img::night),
-    needle(dial_needle_spec(kTat, 10528, hidden(img::night), tat_needle),
-    icon(9744, {0, 0}, kFlapHidden,                                       // flap display
-    needle(dial_needle_spec(kFlap, 9600, kFlapHidden, flap2_needle),
-    needle(dial_needle_spec(kFlap, 9568, img::day, flap1_needle),
-    icon(9760, {0, 0}, hidden(img::night),
-    needle(dial_needle_spec(kFlap, 9728, hidden(img::night), flap2_needle),
-    needle(dial_needle_spec(kFlap, 9584, hidden(img::night), flap1_needle)))))))))))};
-// clang-format on
+constinit ElementTree tree{
+    chain(face(10544, {0, 0}, img::day), needle(kTatNeedle, dial_needle_spec(kTat, 10512, img::day, tat_needle)),
+          icon(kNightFace, 10560, {0, 0}, hidden(img::night)),
+          needle(kNightTatNeedle, dial_needle_spec(kTat, 10528, hidden(img::night), tat_needle)),
+          icon(kFlapFace, 9744, {0, 0}, hidden(img::day)),  // the flap display
+          needle(kFlap2Needle, dial_needle_spec(kFlap, 9600, hidden(img::day), flap_needle<Side::right>)),
+          needle(kFlap1Needle, dial_needle_spec(kFlap, 9568, img::day, flap_needle<Side::left>)),
+          icon(kNightFlapFace, 9760, {0, 0}, hidden(img::night)),
+          needle(kNightFlap2Needle, dial_needle_spec(kFlap, 9728, hidden(img::night), flap_needle<Side::right>)),
+          needle(kNightFlap1Needle, dial_needle_spec(kFlap, 9584, hidden(img::night), flap_needle<Side::left>)))};
 
 void toggle_flap_display() {
     std::uint8_t& shown = g_state.airframe.flap_overlay_shown;
@@ -84,27 +84,30 @@ void toggle_flap_display() {
 constinit auto areas =
     areas_of(parent({0, 0, 0, 0}), area({0, 0, 181, 181}, CURSOR_HAND, CLICK_LEFT, on_click<toggle_flap_display>));
 
+constexpr std::array<Tat, 3> kDayFlapImages = {kFlapFace, kFlap2Needle, kFlap1Needle};
+constexpr std::array<Tat, 3> kNightFlapImages = {kNightFlapFace, kNightFlap2Needle, kNightFlap1Needle};
+
 void show_flap_display(bool shown, bool night) {
     if (!shown) {
-        for (std::size_t i :
-             {kFlapFace, kFlap2Needle, kFlap1Needle, kNightFlapFace, kNightFlap2Needle, kNightFlap1Needle})
-            tree.hide(i);
+        for (Tat i : kDayFlapImages) tree.hide(i);
+        for (Tat i : kNightFlapImages) tree.hide(i);
         return;
     }
     // By night the day flap images stay as they were, under the night ones.
-    for (std::size_t i : {kNightFlapFace, kNightFlap2Needle, kNightFlap1Needle}) tree.show(i, night);
+    for (Tat i : kNightFlapImages) tree.show(i, night);
     if (!night)
-        for (std::size_t i : {kFlapFace, kFlap2Needle, kFlap1Needle}) tree.show(i);
+        for (Tat i : kDayFlapImages) tree.show(i);
 }
 
 void update() {
     SystemsState& s = g_state;
     tat = step_tat(tat, token<350>(), s.elec.norm_batt_bus_powered == 1);
 
-    const double flap1 = token<907>();
-    copy_flap_angles(s, flap1, token<908>());
-    pop_up_flap_display(pop_up, s.airframe.flap_overlay_shown, flap1);
-    show_flap_display(s.airframe.flap_overlay_shown == 1, s.panel.night_lighting == 1);
+    // The second flap angle is this gauge's own reading.
+    const Pair<double> flap_angles = pair(flap_angle(), token<908>());
+    copy_flap_angles(s.airframe, s.elec, s.hyd, flap_angles);
+    pop_up_flap_display(pop_up, s.airframe.flap_overlay_shown, flap_angles[Side::left]);
+    show_flap_display(s.airframe.flap_overlay_shown == 1, night_lighting());
 
     show_night_images(tree, {kNightFace, kNightTatNeedle});
 }

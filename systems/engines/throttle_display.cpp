@@ -3,13 +3,16 @@
 // click; a click from the normal state runs the 2 s test pattern instead, after which the
 // display stays dark until the next click. No sound.
 // Owns only its display state (throttles.h).
-// Reads: warn.engine1_fire, engine1_extinguished; tokens 1, 558, 568.
+// Reads: warn.engine1_fire, engine1_extinguished; the tick and each engine's throttle.
+#include <array>
 #include <cstddef>
 
+#include "module/aircraft.h"
 #include "module/elements.h"
 #include "module/gauge.h"
 #include "module/host.h"
 #include "module/mouse.h"
+#include "module/view.h"
 #include "systems/engines/throttles.h"
 
 namespace acpx {
@@ -18,30 +21,37 @@ namespace {
 
 ThrottleDisplay display;
 
-enum : std::size_t { kFirstDrum = 1, kDrumCount = 6, kTestPattern = 7 };
-
-// Drum `Digit` (0 units, 1 tens, 2 hundreds) of engine `Engine`.
-template <int Engine, int Digit>
+// Drum `Digit` (0 units, 1 tens, 2 hundreds) of the engine.
+template <Side S, int Digit>
 double FSAPI digit(ELEMENT_MOVING_IMAGE*) {
-    return display.digits[Engine][2 - Digit];
+    return display.digits[S][2 - Digit];
 }
 
 // The strip holds the digits 0 to 9 over 0 to 10.
-template <int Engine, int Digit>
+template <Side S, int Digit>
 constexpr MovingImageSpec drum(PIXPOINT position) {
-    return vertical_strip(25392, position, 0x40004003, 10, digit<Engine, Digit>);
+    return vertical_strip(25392, position, hidden(img::layer), 10, digit<S, Digit>);
 }
 
-// clang-format off
-constinit ElementTree tree{face(25360, {0, 0}, 0x4001,
-    moving_image(drum<0, 0>({24, 0}),     // engine 1 units
-    moving_image(drum<0, 1>({12, 0}),     // tens
-    moving_image(drum<0, 2>({0, 0}),      // hundreds
-    moving_image(drum<1, 0>({111, 0}),    // engine 2 units
-    moving_image(drum<1, 1>({99, 0}),     // tens
-    moving_image(drum<1, 2>({87, 0}),     // hundreds
-    icon(25376, {36, 0}, 0x40004003))))))))};  // test pattern
-// clang-format on
+enum Display : std::size_t {
+    kUnits1 = 1,
+    kTens1,
+    kHundreds1,
+    kUnits2,
+    kTens2,
+    kHundreds2,
+    kTestPattern,
+};
+constexpr std::array<Display, 6> kDrums = {kUnits1, kTens1, kHundreds1, kUnits2, kTens2, kHundreds2};
+
+constinit ElementTree tree{chain(face(25360, {0, 0}, img::face),                        //
+                                 moving_image(kUnits1, drum<kEngine1, 0>({24, 0})),     // engine 1
+                                 moving_image(kTens1, drum<kEngine1, 1>({12, 0})),      //
+                                 moving_image(kHundreds1, drum<kEngine1, 2>({0, 0})),   //
+                                 moving_image(kUnits2, drum<kEngine2, 0>({111, 0})),    // engine 2
+                                 moving_image(kTens2, drum<kEngine2, 1>({99, 0})),      //
+                                 moving_image(kHundreds2, drum<kEngine2, 2>({87, 0})),  //
+                                 icon(kTestPattern, 25376, {36, 0}, hidden(img::layer)))};
 
 void click() { click_throttle_display(display); }
 
@@ -50,9 +60,10 @@ constinit auto areas = areas_of(parent({0, 0, 0, 0}), area({0, 0, 123, 16}, CURS
 void reset() { display = ThrottleDisplay{}; }
 
 void update() {
-    const ThrottleDisplayReadings host{token<558>(), token<568>(), current_tick()};
+    const ThrottleDisplayReadings host{.throttle = pair(engine_throttle(kEngine1), engine_throttle(kEngine2)),
+                                       .tick = current_tick()};
     update_throttle_display(display, g_state.warn, host);
-    for (std::size_t i = kFirstDrum; i < kFirstDrum + kDrumCount; ++i) tree.show(i, display.drums_shown);
+    for (Display drum : kDrums) tree.show(drum, display.drums_shown);
     tree.show(kTestPattern, display.test_shown);
 }
 

@@ -1,66 +1,40 @@
 // Throttles, HP and LP cocks, and the throttle position display's logic.
 // Owns: eng.hp_cock1/2, lp_cock1/2, lever_position1/2.
-// Reads: warn.engine1_fire, engine2_fire, engine1_extinguished; tokens 558, 560, 568, 570.
+// Reads: warn.engine1_fire, engine2_fire, engine1_extinguished.
 #include "systems/engines/throttles.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "module/host.h"
+#include "module/timers.h"
 
 namespace acpx {
 
 namespace {
 
-struct CockFields {
-    std::uint8_t Eng::*hp_cock;
-    std::uint8_t Eng::*lp_cock;
-    std::uint32_t Eng::*lever;
-    Side engine;
-};
-
-constexpr std::array<CockFields, 2> kCocks = {{
-    {&Eng::hp_cock1, &Eng::lp_cock1, &Eng::lever_position1, kEngine1},
-    {&Eng::hp_cock2, &Eng::lp_cock2, &Eng::lever_position2, kEngine2},
-}};
-
-const CockFields& cocks(int engine) { return kCocks[engine == 0 ? 0 : 1]; }
-
-bool burning(const SystemsState& s, const CockFields& f) { return s.warn.engine_fire[f.engine] == 1; }
+bool burning(const Warn& warn, Side engine) { return warn.engine_fire[engine] == 1; }
 
 }  // namespace
 
-QuadrantReadings read_quadrant_host(int engine) {
-    QuadrantReadings r;
-    if (engine == 0) {
-        r.throttle = token<558>();
-        r.mixture = token<560>();
-        r.other_throttle = token<568>();
-    } else {
-        r.throttle = token<568>();
-        r.mixture = token<570>();
-        r.other_throttle = token<558>();
-    }
-    return r;
-}
-
 std::uint32_t lever_from_throttle(double throttle) {
+    // A throttle that is not a number reads as idle, as the display reads it (000).
+    if (std::isnan(throttle)) return kLeverIdle;
     // Clamped before the conversion: a reverse throttle would draw the lever past idle,
     // and a throttle above full below 0.
     return to_int<std::uint32_t>(std::clamp(100.0 - 100.0 * throttle, 0.0, 100.0));
 }
 
-MixtureCommands update_quadrant(SystemsState& s, int engine, const QuadrantReadings& host) {
-    const CockFields& f = cocks(engine);
-    Eng& e = s.eng;
+MixtureCommands update_quadrant(Eng& e, const Warn& warn, Side engine, const QuadrantReadings& host) {
     MixtureCommands out;
-    std::uint32_t& lever = e.*f.lever;
-    const bool lp_open = e.*f.lp_cock == 1;
-    if (e.*f.hp_cock == 1) {
+    std::uint32_t& lever = e.lever_position[engine];
+    const bool lp_open = e.lp_cock[engine] == 1;
+    if (e.hp_cock[engine] == 1) {
         if (host.mixture < kRichMixture && lp_open) ++out.rich;
         if (lp_open) {
             if (lever > kLeverIdle)
                 lever = kLeverIdle;  // out of the gate to idle first
-            else if (!burning(s, f))
+            else if (!burning(warn, engine))
                 lever = lever_from_throttle(host.throttle);
             else
                 lever = host.throttle > 0 ? lever_from_throttle(host.other_throttle) : 0;
@@ -73,23 +47,21 @@ MixtureCommands update_quadrant(SystemsState& s, int engine, const QuadrantReadi
     return out;
 }
 
-bool pull_hp_cock(SystemsState& s, int engine, double throttle) {
-    const CockFields& f = cocks(engine);
-    if (burning(s, f)) {
-        s.eng.*f.hp_cock = 0;
+bool pull_hp_cock(Eng& e, const Warn& warn, Side engine, double throttle) {
+    if (burning(warn, engine)) {
+        e.hp_cock[engine] = 0;
         return true;
     }
     if (throttle > kThrottleAtIdle) return true;
-    s.eng.*f.hp_cock = 0;
+    e.hp_cock[engine] = 0;
     return false;
 }
 
-void open_hp_cock(SystemsState& s, int engine) { s.eng.*cocks(engine).hp_cock = 1; }
-void open_lp_cock(SystemsState& s, int engine) { s.eng.*cocks(engine).lp_cock = 1; }
+void open_hp_cock(Eng& e, Side engine) { e.hp_cock[engine] = 1; }
+void open_lp_cock(Eng& e, Side engine) { e.lp_cock[engine] = 1; }
 
-void close_lp_cock(SystemsState& s, int engine) {
-    const CockFields& f = cocks(engine);
-    if (s.eng.*f.hp_cock == 0) s.eng.*f.lp_cock = 0;
+void close_lp_cock(Eng& e, Side engine) {
+    if (e.hp_cock[engine] == 0) e.lp_cock[engine] = 0;
 }
 
 // ---- The throttle position display ---------------------------------------------------
@@ -105,16 +77,16 @@ ThrottleDigits throttle_digits(double throttle) {
 void update_throttle_display(ThrottleDisplay& d, const Warn& warn, const ThrottleDisplayReadings& host) {
     // Engine 1 repeats engine 2's throttle during its fire, and reads 000 once put out.
     if (warn.engine_fire[kEngine1] == 1)
-        d.digits[0] = throttle_digits(host.throttle2);
+        d.digits[kEngine1] = throttle_digits(host.throttle[kEngine2]);
     else if (warn.engine1_extinguished == 1)
-        d.digits[0] = {0, 0, 0};
+        d.digits[kEngine1] = {0, 0, 0};
     else
-        d.digits[0] = throttle_digits(host.throttle1);
-    d.digits[1] = throttle_digits(host.throttle2);
+        d.digits[kEngine1] = throttle_digits(host.throttle[kEngine1]);
+    d.digits[kEngine2] = throttle_digits(host.throttle[kEngine2]);
 
     // A whole percent of change on either throttle, checked on alternate updates.
-    const std::array<std::int32_t, 2> percent = {to_int<std::int32_t>(100 * host.throttle1),
-                                                 to_int<std::int32_t>(100 * host.throttle2)};
+    Pair<std::int32_t> percent{};
+    for (Side engine : kSides) percent[engine] = to_int<std::int32_t>(100 * host.throttle[engine]);
     if (d.phase == 0) {
         d.stored_percent = percent;
         d.phase = 1;
@@ -124,16 +96,19 @@ void update_throttle_display(ThrottleDisplay& d, const Warn& warn, const Throttl
     }
 
     if (d.test == 0) {
+        // Arming or restarting the timer, then showing or timing out, in one update: the
+        // update that arms the timer shows the drums too.
         if ((d.state == 1 || d.state == 2) && d.timer_armed == 0) {
             // A change seen before the timer of a click was armed arms it as well, or
             // the display would stay dark for good.
-            d.end_tick = to_int<std::uint32_t>(static_cast<double>(host.tick) + kThrottleDisplayTicks);
+            d.end_tick = end_tick(host.tick, kThrottleDisplayTicks);
             d.timer_armed = 1;
             d.state = 1;
         } else if (d.state == 2) {
-            d.end_tick = to_int<std::uint32_t>(static_cast<double>(host.tick) + kThrottleDisplayTicks);
+            d.end_tick = end_tick(host.tick, kThrottleDisplayTicks);
             d.state = 1;
-        } else if (d.state == 1 && d.end_tick > host.tick) {
+        }
+        if (d.state == 1 && timer_running(host.tick, d.end_tick)) {
             d.drums_shown = true;
         } else if (d.state == 1) {
             d.drums_shown = false;
@@ -148,10 +123,10 @@ void update_throttle_display(ThrottleDisplay& d, const Warn& warn, const Throttl
     d.timer_armed = 0;
     if (d.test != 2) return;
     if (d.test_timer_armed == 0) {
-        d.test_end_tick = to_int<std::uint32_t>(static_cast<double>(host.tick) + kThrottleDisplayTicks);
+        d.test_end_tick = end_tick(host.tick, kThrottleDisplayTicks);
         d.test_timer_armed = 1;
     }
-    if (d.test_end_tick > host.tick) {
+    if (timer_running(host.tick, d.test_end_tick)) {
         d.test_shown = true;
     } else {
         d.test_shown = false;

@@ -56,7 +56,7 @@ class Discharge : public Battery, public ::testing::WithParamInterface<Discharge
 TEST_P(Discharge, EmptiesFromFullAtItsRate) {
     const DischargeCase& c = GetParam();
     e.battery_selector = c.battery_selector;
-    s.eng.starter_running1 = c.starter_running;
+    s.eng.starter_running[kEngine1] = c.starter_running;
     e.tadg_powered = c.tadg_powered;
     at(1000);
     EXPECT_EQ(e.battery_current, c.current);
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Rates, Discharge,
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(Battery, StarterDrawsOnlyWithoutGroundPowerAndOnTheDownSelector) {
-    s.eng.starter_running2 = 1;
+    s.eng.starter_running[kEngine2] = 1;
     at(0);
     EXPECT_EQ(e.battery_current, -50) << "selector up: the starter load is not on these batteries";
     e.battery_selector = 2;
@@ -220,7 +220,7 @@ TEST_F(Battery, HostTimeSetBackCountsAsNoElapsedTime) {
 
 TEST_F(Battery, DischargeAtTheStartersRateNeverGoesBelowEmpty) {
     e.battery_selector = 2;
-    s.eng.starter_running1 = 1;
+    s.eng.starter_running[kEngine1] = 1;
     at(0);
     at(601);  // 1800 - 3 * 601 is negative
     EXPECT_EQ(e.battery_charge, 0);

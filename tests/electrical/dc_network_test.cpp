@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Conditions, Generators, ::testing::Values(
     GeneratorCase{"LeftFailed",            [](SystemsState& s, DcHostReadings&) { s.failures.gen_failed[Side::left] = 1; }, 0, 1},
     GeneratorCase{"RightFailedSwitchedOff",[](SystemsState& s, DcHostReadings&) { s.failures.gen_failed[Side::right] = 2; }, 1, 0},
     GeneratorCase{"LeftBreakerOff",        [](SystemsState& s, DcHostReadings&) { s.elec.gen_switch[Side::left] = 0; }, 0, 1},
-    GeneratorCase{"RightHpCockClosed",     [](SystemsState& s, DcHostReadings&) { s.eng.hp_cock2 = 0; }, 1, 0},
+    GeneratorCase{"RightHpCockClosed",     [](SystemsState& s, DcHostReadings&) { s.eng.hp_cock[kEngine2] = 0; }, 1, 0},
     GeneratorCase{"N2NaN",                 [](SystemsState&, DcHostReadings& h) { h.n2 = pair(kNaN, kNaN); }, 0, 0},
     GeneratorCase{"N2Infinite",            [](SystemsState&, DcHostReadings& h) { h.n2 = pair(kInf, -kInf); }, 1, 0}),
     [](const auto& info) { return info.param.name; });

@@ -154,6 +154,22 @@ TEST_F(EngineInstruments, ExhaustTemperatureIsTheHostsInCelsiusWhateverTheSupply
     EXPECT_NEAR(value("engtemp_2_k1", kNeedle), 0, 1e-9);
 }
 
+TEST_F(EngineInstruments, ExhaustTemperatureThatIsNotFiniteRestsOnTheLowerStop) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double bad : {kNaN, inf, -inf}) {
+        host().set_token(567, bad);
+        host().set_token(577, bad);
+        host().frame();
+        for (const char* g : {"engtemp_1_k1", "engtemp_2_k1"}) {
+            EXPECT_EQ(value(g, kNeedle), 0) << g << " at " << bad;
+            EXPECT_EQ(value(g, kNightNeedle), 0) << g << " at " << bad;
+        }
+    }
+    host().set_token(567, 491.67 + 1500 / 0.55556);
+    host().frame();
+    EXPECT_NEAR(value("engtemp_1_k1", kNeedle), 1500, 1e-9) << "a finite value is shown unclamped";
+}
+
 TEST_F(EngineInstruments, BrokenHostValuesLeaveEveryClampedNeedleOnItsDial) {
     struct Dial {
         const char* gauge;
@@ -309,7 +325,7 @@ TEST_F(EngineInstruments, FlapNeedlesFreezeWithoutPressureAndClampToTheirDial) {
     host().set_token(907, 40);
     host().frame();
     EXPECT_EQ(value("tat_k1", kFlap1), 35);
-    EXPECT_EQ(g_state.airframe.flap_shown1, 35) << "the clamp is stored back";
+    EXPECT_EQ(g_state.airframe.flap_shown[Side::left], 35) << "the clamp is stored back";
     g_state.hyd.green_pressure = 0;
     g_state.hyd.emergency_flaps_armed = 1;
     g_state.hyd.red_pressure = 0;

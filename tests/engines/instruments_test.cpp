@@ -102,6 +102,28 @@ TEST(SlewedDials, TargetsInDialUnits) {
     EXPECT_NEAR(rankine_to_celsius(401.67), -50, 0.001);
 }
 
+// ---- Exhaust temperature -------------------------------------------------------------
+
+struct EgtCase {
+    const char* name;
+    double rankine, shown;
+};
+
+class ExhaustTemperature : public ::testing::TestWithParam<EgtCase> {};
+
+TEST_P(ExhaustTemperature, IsTheHostsUnclampedAndRestsOnTheStopWhenNotFinite) {
+    EXPECT_DOUBLE_EQ(exhaust_temperature_shown(GetParam().rankine), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExhaustTemperature,
+                         ::testing::Values(EgtCase{"freezing", 491.67, 0},
+                                           EgtCase{"absolute_zero_below_the_dial", 0, -491.67 * 0.55556},
+                                           EgtCase{"far_past_the_dial", 1e300, (1e300 - 491.67) * 0.55556},
+                                           EgtCase{"nan_rests_on_the_stop", kNaN, 0},
+                                           EgtCase{"infinity_rests_on_the_stop", kInf, 0},
+                                           EgtCase{"minus_infinity_rests_on_the_stop", -kInf, 0}),
+                         [](const auto& info) { return info.param.name; });
+
 // ---- RPM ------------------------------------------------------------------------
 
 struct RpmCase {
@@ -180,16 +202,16 @@ class FlapAngles : public ::testing::TestWithParam<FlapCopyCase> {};
 TEST_P(FlapAngles, FollowTheHostOnlyWhenTheFlapsCanMove) {
     const FlapCopyCase& c = GetParam();
     SystemsState s;
-    s.airframe.flap_shown1 = 5;
-    s.airframe.flap_shown2 = 6;
+    s.airframe.flap_shown[Side::left] = 5;
+    s.airframe.flap_shown[Side::right] = 6;
     s.elec.ac_gauges_powered = c.gauges_powered;
     s.hyd.green_pressure = c.green;
     s.hyd.red_pressure = c.red;
     s.hyd.emergency_flaps_armed = c.armed;
     s.hyd.emergency_flaps_lever = c.lever;
-    copy_flap_angles(s, 20, 21);
-    EXPECT_EQ(s.airframe.flap_shown1, c.copied ? 20 : 5);
-    EXPECT_EQ(s.airframe.flap_shown2, c.copied ? 21 : 6);
+    copy_flap_angles(s.airframe, s.elec, s.hyd, pair(20.0, 21.0));
+    EXPECT_EQ(s.airframe.flap_shown[Side::left], c.copied ? 20 : 5);
+    EXPECT_EQ(s.airframe.flap_shown[Side::right], c.copied ? 21 : 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FlapAngles,

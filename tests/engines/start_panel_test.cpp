@@ -103,7 +103,7 @@ TEST_F(StartPanel, StartButtonWithTheSelectorOffDoesNothing) {
     click("engstart_k1", kStartButton);
     EXPECT_TRUE(host().take_sounds().empty()) << "the start button makes no sound";
     host().frame(5);
-    EXPECT_EQ(e.start_request1 + e.start_request2, 0);
+    EXPECT_EQ(e.start_request[kEngine1] + e.start_request[kEngine2], 0);
     EXPECT_TRUE(host().take_keys().empty());
     EXPECT_FALSE(lights(kLights1));
     EXPECT_FALSE(lights(kLights2));
@@ -117,7 +117,7 @@ TEST_F(StartPanel, GroundStartTurnsTheStarterUntilTheEngineRunsBeyond40Percent) 
     click("engstart_k1", kStartButton);
     host().frame();
     EXPECT_EQ(e.start_voltage, 112);
-    EXPECT_EQ(e.starter_running1, 1);
+    EXPECT_EQ(e.starter_running[kEngine1], 1);
     EXPECT_EQ(host().take_keys(), std::vector<KeyEvent>{kStarter1});
     host().frame();
     EXPECT_TRUE(lights(kLights1));
@@ -134,7 +134,7 @@ TEST_F(StartPanel, GroundStartTurnsTheStarterUntilTheEngineRunsBeyond40Percent) 
     EXPECT_EQ(host().take_keys(), std::vector<KeyEvent>{kStarter1}) << "the last turn";
     host().frame(3);
     EXPECT_TRUE(host().take_keys().empty());
-    EXPECT_EQ(e.start_request1, 0);
+    EXPECT_EQ(e.start_request[kEngine1], 0);
     EXPECT_FALSE(lights(kLights1));
 }
 
@@ -145,7 +145,7 @@ TEST_F(StartPanel, StarterCycleTimesOutAfter990Ticks) {
     click("engstart_k1", kStartButton);
     host().frame(1000);
     EXPECT_EQ(count_of(host().take_keys(), kStarter2), 990u);
-    EXPECT_EQ(e.starter_running2, 0);
+    EXPECT_EQ(e.starter_running[kEngine2], 0);
     EXPECT_FALSE(lights(kLights2));
 }
 
@@ -154,9 +154,9 @@ TEST_F(StartPanel, MasterOffDropsTheRequestAtTheNextUpdate) {
     e.start_selector = 1;
     host().frame();
     click("engstart_k1", kStartButton);
-    EXPECT_EQ(e.start_request1, 1);
+    EXPECT_EQ(e.start_request[kEngine1], 1);
     host().frame(3);
-    EXPECT_EQ(e.start_request1, 0);
+    EXPECT_EQ(e.start_request[kEngine1], 0);
     EXPECT_TRUE(host().take_keys().empty());
     EXPECT_FALSE(lights(kLights1));
 }
@@ -171,7 +171,7 @@ TEST_F(StartPanel, StartOnBatteriesNeedsThemAtPosition2WithCharge) {
     click("engstart_k1", kStartButton);
     host().frame();
     EXPECT_EQ(e.start_voltage, 0);
-    EXPECT_EQ(e.start_request1, 0) << "refused without charge";
+    EXPECT_EQ(e.start_request[kEngine1], 0) << "refused without charge";
     EXPECT_TRUE(host().take_keys().empty());
 
     g_state.elec.battery_charge = 900;
@@ -188,7 +188,7 @@ TEST_F(StartPanel, WithoutFuelTheCycleRunsAndLightsButTheStarterStaysStill) {
     e.start_master = 1;
     click("engstart_k1", kStartButton);
     host().frame(2);
-    EXPECT_EQ(e.starter_running1, 1);
+    EXPECT_EQ(e.starter_running[kEngine1], 1);
     EXPECT_TRUE(lights(kLights1));
     EXPECT_TRUE(host().take_keys().empty());
 }
@@ -203,8 +203,8 @@ TEST_F(StartLights, ShowARunningStarterWhileDcIsLive) {
     for (auto [dc, running1, running2] :
          std::initializer_list<std::array<std::uint8_t, 3>>{{1, 1, 0}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}, {1, 0, 0}}) {
         g_state.elec.dc_bus_powered = dc;
-        e.starter_running1 = running1;
-        e.starter_running2 = running2;
+        e.starter_running[kEngine1] = running1;
+        e.starter_running[kEngine2] = running2;
         host().frame();
         for (std::size_t i : kLights1) EXPECT_EQ(host().element_shown("engstart_lights_k1", i), dc && running1);
         for (std::size_t i : kLights2) EXPECT_EQ(host().element_shown("engstart_lights_k1", i), dc && running2);
@@ -215,23 +215,23 @@ TEST_F(StartLights, ShowARunningStarterWhileDcIsLive) {
 
 TEST_F(StartPanel, OneRelightPushHoldsTwelveUpdates) {
     click("engstart_k1", kRelightPush2);
-    EXPECT_EQ(e.relight_press2, 12);
-    EXPECT_EQ(e.relight_press1, 0);
+    EXPECT_EQ(e.relight_press[kEngine2], 12);
+    EXPECT_EQ(e.relight_press[kEngine1], 0);
     EXPECT_TRUE(host().take_sounds().empty()) << "the pushes make no sound";
     host().frame(11);
-    EXPECT_EQ(e.relight_press2, 1);
+    EXPECT_EQ(e.relight_press[kEngine2], 1);
     host().frame();
-    EXPECT_EQ(e.relight_press2, 0);
+    EXPECT_EQ(e.relight_press[kEngine2], 0);
 }
 
 TEST_F(StartPanel, HeldRelightPushStaysHeldWithoutClimbingAndRunsOutAfterRelease) {
     // Each repeat adds 2 only between 1 and 10, so a long hold never climbs past 12 (and
     // never wraps round its byte).
     host().hold("engstart_k1", kRelightPush1.x, kRelightPush1.y, 300);
-    EXPECT_GE(e.relight_press1, 1);
-    EXPECT_LE(e.relight_press1, 12);
+    EXPECT_GE(e.relight_press[kEngine1], 1);
+    EXPECT_LE(e.relight_press[kEngine1], 12);
     host().frame(12);
-    EXPECT_EQ(e.relight_press1, 0);
+    EXPECT_EQ(e.relight_press[kEngine1], 0);
 }
 
 TEST_F(StartPanel, RelightInFlightTurnsTheStarterWhileThePushIsHeld) {
@@ -241,7 +241,7 @@ TEST_F(StartPanel, RelightInFlightTurnsTheStarterWhileThePushIsHeld) {
     host().set_token(644, 80);
     host().hold("engstart_k1", kRelightPush1.x, kRelightPush1.y, 20);
     EXPECT_EQ(host().take_keys(), std::vector<KeyEvent>(20, kStarter1));
-    EXPECT_EQ(e.starter_running1, 0) << "a relight lights no start light";
+    EXPECT_EQ(e.starter_running[kEngine1], 0) << "a relight lights no start light";
     host().frame(20);
     EXPECT_EQ(count_of(host().take_keys(), kStarter1), 9u) << "until the counter runs out";
 
@@ -267,7 +267,7 @@ TEST_F(RelightSwitches, GuardClosesOverAReleasedSwitchAndLiftsSilently) {
     click("eng_relight_k1", kSwitchDown1);
     EXPECT_EQ(host().take_sounds(), std::vector<SoundChange>{kGuard});
     host().frame();
-    EXPECT_EQ(e.relight_guard_closed1, 1);
+    EXPECT_EQ(e.relight_guard_closed[kEngine1], 1);
     EXPECT_FALSE(shown("eng_relight_k1", kGuardOpen1));
     EXPECT_FALSE(shown("eng_relight_k1", kReleased1));
     EXPECT_FALSE(shown("eng_relight_k1", kHeld1));
@@ -275,45 +275,45 @@ TEST_F(RelightSwitches, GuardClosesOverAReleasedSwitchAndLiftsSilently) {
 
     click("eng_relight_k1", kSwitchUp1);
     EXPECT_TRUE(host().take_sounds().empty());
-    EXPECT_EQ(e.relight_guard_closed1, 0);
-    EXPECT_EQ(e.relight_press1, 0) << "lifting the guard does not press the switch";
+    EXPECT_EQ(e.relight_guard_closed[kEngine1], 0);
+    EXPECT_EQ(e.relight_press[kEngine1], 0) << "lifting the guard does not press the switch";
 }
 
 TEST_F(RelightSwitches, SwitchHeldUpShowsAndTheLowerAreaReleasesIt) {
     click("eng_relight_k1", kSwitchUp2);
-    EXPECT_EQ(e.relight_press2, 20);
+    EXPECT_EQ(e.relight_press[kEngine2], 20);
     host().frame();
     EXPECT_TRUE(shown("eng_relight_k1", kHeld2));
     EXPECT_FALSE(shown("eng_relight_k1", kReleased2));
     EXPECT_TRUE(shown("eng_relight_k1", kReleased1));
 
     click("eng_relight_k1", kSwitchDown2);
-    EXPECT_EQ(e.relight_press2, 0);
-    EXPECT_EQ(e.relight_guard_closed2, 0) << "the first click only lets the switch go";
+    EXPECT_EQ(e.relight_press[kEngine2], 0);
+    EXPECT_EQ(e.relight_guard_closed[kEngine2], 0) << "the first click only lets the switch go";
     host().frame();
     EXPECT_TRUE(shown("eng_relight_k1", kReleased2));
     EXPECT_FALSE(shown("eng_relight_k1", kHeld2));
 }
 
 TEST_F(RelightSwitches, HoldingOnAfterLiftingTheGuardPressesTheSwitch) {
-    e.relight_guard_closed1 = 1;
+    e.relight_guard_closed[kEngine1] = 1;
     host().hold("eng_relight_k1", kSwitchUp1.x, kSwitchUp1.y, 30);
-    EXPECT_EQ(e.relight_guard_closed1, 0);
-    EXPECT_GE(e.relight_press1, 1);
-    EXPECT_LE(e.relight_press1, 20);
+    EXPECT_EQ(e.relight_guard_closed[kEngine1], 0);
+    EXPECT_GE(e.relight_press[kEngine1], 1);
+    EXPECT_LE(e.relight_press[kEngine1], 20);
 }
 
 TEST_F(RelightSwitches, BothRelightGaugesRunTheCounterOutTwiceAsFast) {
     click("engstart_k1", kRelightPush1);
-    EXPECT_EQ(e.relight_press1, 12);
+    EXPECT_EQ(e.relight_press[kEngine1], 12);
     host().frame(3);
-    EXPECT_EQ(e.relight_press1, 6);
+    EXPECT_EQ(e.relight_press[kEngine1], 6);
     host().frame(3);
-    EXPECT_EQ(e.relight_press1, 0);
+    EXPECT_EQ(e.relight_press[kEngine1], 0);
 
     click("eng_relight_k1", kSwitchUp1);
     host().frame(10);
-    EXPECT_EQ(e.relight_press1, 0) << "20 runs out in ten frames";
+    EXPECT_EQ(e.relight_press[kEngine1], 0) << "20 runs out in ten frames";
 }
 
 // ---- The start voltmeter --------------------------------------------------------------

@@ -23,7 +23,7 @@ protected:
         s.eng.start_master = 1;
         s.fuel.engine_tank[kEngine1] = 2;
         s.fuel.engine_tank[kEngine2] = 3;
-        update_start_voltage(s);
+        update_start_voltage(e, s.elec);
     }
     SystemsState& s = g_state;
     Eng& e = g_state.eng;
@@ -46,7 +46,7 @@ TEST_P(StartVoltage, ComesFromGroundPowerOrTheBatteries) {
     s.elec.ext_power_on = c.ext_power;
     s.elec.battery_selector = c.battery_selector;
     s.elec.battery_charge = c.charge;
-    update_start_voltage(s);
+    update_start_voltage(e, s.elec);
     EXPECT_EQ(e.start_voltage, c.expected);
 }
 
@@ -64,16 +64,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartVoltage,
 TEST_F(EngineStart, StartButtonAsksForTheSelectedEngineOnly) {
     for (int selector : {0, 3, 255}) {
         e.start_selector = static_cast<std::uint8_t>(selector);
-        press_start_button(s);
-        EXPECT_EQ(e.start_request1 + e.start_request2, 0) << "selector " << selector;
+        press_start_button(e);
+        EXPECT_EQ(e.start_request[kEngine1] + e.start_request[kEngine2], 0) << "selector " << selector;
     }
     e.start_selector = 1;
-    press_start_button(s);
-    EXPECT_EQ(e.start_request1, 1);
-    EXPECT_EQ(e.start_request2, 0);
+    press_start_button(e);
+    EXPECT_EQ(e.start_request[kEngine1], 1);
+    EXPECT_EQ(e.start_request[kEngine2], 0);
     e.start_selector = 2;
-    press_start_button(s);
-    EXPECT_EQ(e.start_request2, 1);
+    press_start_button(e);
+    EXPECT_EQ(e.start_request[kEngine2], 1);
 }
 
 // ---- One update of a ground start -------------------------------------------------
@@ -90,13 +90,14 @@ class StartCycle : public EngineStart, public ::testing::WithParamInterface<Cycl
 TEST_P(StartCycle, OneUpdate) {
     const CycleCase& c = GetParam();
     ready_to_start();
-    e.start_request1 = 1;
+    e.start_request[kEngine1] = 1;
     c.setup(s, host);
-    EXPECT_EQ(run_start_cycle(s, 0, host), c.engaged);
-    EXPECT_EQ(e.start_request1, c.request);
-    EXPECT_EQ(e.start_timer_armed1, c.armed);
-    EXPECT_EQ(e.starter_running1, c.running);
-    EXPECT_EQ(e.start_request2 + e.start_timer_armed2 + e.starter_running2, 0) << "engine 2 untouched";
+    EXPECT_EQ(run_start_cycle(e, s.elec, s.fuel, kEngine1, host), c.engaged);
+    EXPECT_EQ(e.start_request[kEngine1], c.request);
+    EXPECT_EQ(e.start_timer_armed[kEngine1], c.armed);
+    EXPECT_EQ(e.starter_running[kEngine1], c.running);
+    EXPECT_EQ(e.start_request[kEngine2] + e.start_timer_armed[kEngine2] + e.starter_running[kEngine2], 0)
+        << "engine 2 untouched";
 }
 
 void nothing(SystemsState&, StartHostReadings&) {}
@@ -104,22 +105,22 @@ void master_off(SystemsState& s, StartHostReadings&) { s.eng.start_master = 0; }
 void dc_dead(SystemsState& s, StartHostReadings&) { s.elec.dc_bus_powered = 0; }
 void no_voltage(SystemsState& s, StartHostReadings&) { s.eng.start_voltage = 0; }
 void voltage_111(SystemsState& s, StartHostReadings&) { s.eng.start_voltage = 111; }
-void no_request(SystemsState& s, StartHostReadings&) { s.eng.start_request1 = 0; }
+void no_request(SystemsState& s, StartHostReadings&) { s.eng.start_request[kEngine1] = 0; }
 void no_fuel(SystemsState& s, StartHostReadings&) { s.fuel.engine_tank[kEngine1] = 0; }
-void n2_40(SystemsState&, StartHostReadings& h) { h.n2[0] = 40; }
-void n2_above_40(SystemsState&, StartHostReadings& h) { h.n2[0] = 40.01; }
-void other_engine_running(SystemsState&, StartHostReadings& h) { h.n2[1] = 95; }
-void n2_nan(SystemsState&, StartHostReadings& h) { h.n2[0] = kNaN; }
-void n2_inf(SystemsState&, StartHostReadings& h) { h.n2[0] = kInf; }
+void n2_40(SystemsState&, StartHostReadings& h) { h.n2[kEngine1] = 40; }
+void n2_above_40(SystemsState&, StartHostReadings& h) { h.n2[kEngine1] = 40.01; }
+void other_engine_running(SystemsState&, StartHostReadings& h) { h.n2[kEngine2] = 95; }
+void n2_nan(SystemsState&, StartHostReadings& h) { h.n2[kEngine1] = kNaN; }
+void n2_inf(SystemsState&, StartHostReadings& h) { h.n2[kEngine1] = kInf; }
 void running_one_tick_left(SystemsState& s, StartHostReadings& h) {
-    s.eng.start_timer_armed1 = 1;
-    s.eng.starter_running1 = 1;
-    s.eng.start_end_tick1 = h.tick + 1;
+    s.eng.start_timer_armed[kEngine1] = 1;
+    s.eng.starter_running[kEngine1] = 1;
+    s.eng.start_end_tick[kEngine1] = h.tick + 1;
 }
 void running_timed_out(SystemsState& s, StartHostReadings& h) {
-    s.eng.start_timer_armed1 = 1;
-    s.eng.starter_running1 = 1;
-    s.eng.start_end_tick1 = h.tick;
+    s.eng.start_timer_armed[kEngine1] = 1;
+    s.eng.starter_running[kEngine1] = 1;
+    s.eng.start_end_tick[kEngine1] = h.tick;
 }
 void running_master_off(SystemsState& s, StartHostReadings& h) {
     running_one_tick_left(s, h);
@@ -147,37 +148,37 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EngineStart, CycleLasts990TicksThenEnds) {
     ready_to_start();
     e.start_selector = 2;
-    press_start_button(s);
+    press_start_button(e);
     int turns = 0;
-    for (std::uint32_t t = 0; t < 2000 && e.start_request2 == 1; ++t) {
+    for (std::uint32_t t = 0; t < 2000 && e.start_request[kEngine2] == 1; ++t) {
         host.tick = 1000 + t;
-        if (run_start_cycle(s, 1, host)) ++turns;
+        if (run_start_cycle(e, s.elec, s.fuel, kEngine2, host)) ++turns;
     }
     EXPECT_EQ(turns, 990);
-    EXPECT_EQ(e.start_end_tick2, 1990u);
-    EXPECT_EQ(e.starter_running2, 0);
+    EXPECT_EQ(e.start_end_tick[kEngine2], 1990u);
+    EXPECT_EQ(e.starter_running[kEngine2], 0);
 }
 
 TEST_F(EngineStart, MovingTheSelectorDoesNotEndACycle) {
     ready_to_start();
     e.start_selector = 1;
-    press_start_button(s);
-    ASSERT_TRUE(run_start_cycle(s, 0, host));
+    press_start_button(e);
+    ASSERT_TRUE(run_start_cycle(e, s.elec, s.fuel, kEngine1, host));
     e.start_selector = 0;
     ++host.tick;
-    EXPECT_TRUE(run_start_cycle(s, 0, host));
-    EXPECT_EQ(e.starter_running1, 1);
+    EXPECT_TRUE(run_start_cycle(e, s.elec, s.fuel, kEngine1, host));
+    EXPECT_EQ(e.starter_running[kEngine1], 1);
 }
 
 TEST_F(EngineStart, CycleArmedAtTheLastTicksSaturatesAndEndsAtOnce) {
     ready_to_start();
-    e.start_request1 = 1;
+    e.start_request[kEngine1] = 1;
     host.tick = std::numeric_limits<std::uint32_t>::max() - 10;
-    EXPECT_TRUE(run_start_cycle(s, 0, host));
-    EXPECT_EQ(e.start_end_tick1, std::numeric_limits<std::uint32_t>::max());
+    EXPECT_TRUE(run_start_cycle(e, s.elec, s.fuel, kEngine1, host));
+    EXPECT_EQ(e.start_end_tick[kEngine1], std::numeric_limits<std::uint32_t>::max());
     host.tick = std::numeric_limits<std::uint32_t>::max();
-    EXPECT_FALSE(run_start_cycle(s, 0, host));
-    EXPECT_EQ(e.start_request1, 0);
+    EXPECT_FALSE(run_start_cycle(e, s.elec, s.fuel, kEngine1, host));
+    EXPECT_EQ(e.start_request[kEngine1], 0);
 }
 
 // ---- Relight ----------------------------------------------------------------------
@@ -195,13 +196,13 @@ TEST_P(Relight, NeedsAirspeedDcAWindmillingEngineAndTheOtherRunning) {
     const RelightCase& c = GetParam();
     s.elec.dc_bus_powered = c.dc;
     host.airspeed = c.airspeed;
-    for (int engine : {0, 1}) {
+    for (Side engine : kSides) {
         host.n2[engine] = c.n2_self;
-        host.n2[1 - engine] = c.n2_other;
-        e.relight_press1 = engine == 0 ? c.press : 0;
-        e.relight_press2 = engine == 1 ? c.press : 0;
-        EXPECT_EQ(relight_engaged(s, engine, host), c.engaged) << "engine " << engine + 1;
-        EXPECT_FALSE(relight_engaged(s, 1 - engine, host)) << "the other control is not held";
+        host.n2[other(engine)] = c.n2_other;
+        e.relight_press[engine] = c.press;
+        e.relight_press[other(engine)] = 0;
+        EXPECT_EQ(relight_engaged(e, s.elec, engine, host), c.engaged) << "engine " << engine_number(engine);
+        EXPECT_FALSE(relight_engaged(e, s.elec, other(engine), host)) << "the other control is not held";
     }
 }
 
@@ -220,9 +221,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Relight,
 TEST_F(EngineStart, RelightIgnoresTheStartPanel) {
     // Selector off, master off, no start voltage, no fuel selected.
     s.elec.dc_bus_powered = 1;
-    host = {.tick = 5, .n2 = {20, 90}, .airspeed = 250};
-    e.relight_press1 = 5;
-    EXPECT_TRUE(relight_engaged(s, 0, host));
+    host = {.tick = 5, .n2 = pair(20.0, 90.0), .airspeed = 250};
+    e.relight_press[kEngine1] = 5;
+    EXPECT_TRUE(relight_engaged(e, s.elec, kEngine1, host));
 }
 
 }  // namespace

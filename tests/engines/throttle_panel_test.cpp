@@ -2,6 +2,10 @@
 // lever and cock areas and the key events they send, the mixture following the cocks,
 // day and night pictures, the start selector repeated on the left quadrant, and the
 // display woken by a throttle movement or a click.
+#include <limits>
+#include <set>
+
+#include "systems/engines/throttles.h"
 #include "tests/testbed.h"
 
 namespace acpx {
@@ -16,7 +20,7 @@ constexpr KeyEvent kIncrease2{0x101B1, 0}, kCut2{0x101B4, 0}, kRich2{0x101C4, 0}
 
 // Left quadrant elements, pre-order with the face at 0.
 constexpr std::size_t kSelectorEngine1Day = 1, kSelectorOffDay = 2, kSelectorEngine2Day = 3, kMasterUpDay = 4,
-                      kMasterDownDay = 5, kSelectorEngine2Night = 8, kMasterUpNight = 9;
+                      kMasterDownDay = 5, kSelectorOffNight = 7, kSelectorEngine2Night = 8, kMasterUpNight = 9;
 constexpr std::size_t kLeftDayLever = 11, kLeftLpClosedDay = 16, kLeftLpOpenDay = 17, kLeftNightLever = 18,
                       kLeftLpClosedNight = 23, kLeftLpOpenNight = 24;
 // Right quadrant.
@@ -59,7 +63,7 @@ TEST_F(Quadrants, ThrottleAreasStepTheHostThrottleWhileTheHpCockIsOpen) {
     EXPECT_EQ(host().take_keys(), (std::vector<KeyEvent>(4, kIncrease1)));
     EXPECT_TRUE(host().take_sounds().empty()) << "the quadrants make no sound";
 
-    e.hp_cock1 = 0;
+    e.hp_cock[kEngine1] = 0;
     click("thr_hpbp_left_k1", kLeft.lever_x, kThrottleUpY);
     click("thr_hpbp_left_k1", kLeft.lever_x, kThrottleDownY);
     EXPECT_EQ(host().take_keys(), (std::vector<KeyEvent>{})) << "no throttle with the HP cock closed";
@@ -69,8 +73,8 @@ TEST_F(Quadrants, LeverIsDrawnWhereTheHostHasTheThrottle) {
     host().set_token(558, 0.75);
     host().set_token(568, 1.0);
     host().frame();
-    EXPECT_EQ(e.lever_position1, 25u);
-    EXPECT_EQ(e.lever_position2, 0u);
+    EXPECT_EQ(e.lever_position[kEngine1], 25u);
+    EXPECT_EQ(e.lever_position[kEngine2], 0u);
     for (std::size_t part = 0; part < 5; ++part) {
         EXPECT_EQ(lever_drawn("thr_hpbp_left_k1", kLeftDayLever + part), 25);
         EXPECT_EQ(lever_drawn("thr_hpbp_left_k1", kLeftNightLever + part), 25);
@@ -78,10 +82,26 @@ TEST_F(Quadrants, LeverIsDrawnWhereTheHostHasTheThrottle) {
     }
     host().set_token(558, -0.4);  // reverse
     host().frame(2);
-    EXPECT_EQ(e.lever_position1, 100u);
+    EXPECT_EQ(e.lever_position[kEngine1], 100u);
     host().set_token(558, 1.02);
     host().frame();
-    EXPECT_EQ(e.lever_position1, 0u);
+    EXPECT_EQ(e.lever_position[kEngine1], 0u);
+}
+
+TEST_F(Quadrants, ThrottleThatIsNotANumberIsDrawnAtIdle) {
+    host().set_token(558, 0.5);
+    host().set_token(568, 0.25);
+    host().frame();
+    host().set_token(558, std::numeric_limits<double>::quiet_NaN());
+    host().frame();
+    EXPECT_EQ(e.lever_position[kEngine1], kLeverIdle);
+    for (std::size_t part = 0; part < 5; ++part)
+        EXPECT_EQ(lever_drawn("thr_hpbp_left_k1", kLeftDayLever + part), kLeverIdle);
+    EXPECT_EQ(e.lever_position[kEngine2], 75u) << "the other lever follows its own throttle";
+    EXPECT_TRUE(host().take_keys().empty());
+    click("thr_hpbp_left_k1", kLeft.lever_x, kHpCloseY);
+    EXPECT_TRUE(host().take_keys().empty()) << "no throttle cut: it counts as at idle";
+    EXPECT_EQ(e.hp_cock[kEngine1], 0);
 }
 
 TEST_F(Quadrants, ShutDownWithTheCocksThenRestore) {
@@ -89,15 +109,15 @@ TEST_F(Quadrants, ShutDownWithTheCocksThenRestore) {
     host().frame();
     click("thr_hpbp_left_k1", kLeft.lever_x, kHpCloseY);
     EXPECT_EQ(host().take_keys(), std::vector<KeyEvent>{kCut1}) << "first pull: throttle to idle";
-    EXPECT_EQ(e.hp_cock1, 1);
+    EXPECT_EQ(e.hp_cock[kEngine1], 1);
     click("thr_hpbp_left_k1", kLeft.cock_x, kLpCloseY);
-    EXPECT_EQ(e.lp_cock1, 1) << "the LP cock stays open behind an open HP cock";
+    EXPECT_EQ(e.lp_cock[kEngine1], 1) << "the LP cock stays open behind an open HP cock";
 
     host().set_token(558, 0.0);
     click("thr_hpbp_left_k1", kLeft.lever_x, kHpCloseY);
-    EXPECT_EQ(e.hp_cock1, 0);
+    EXPECT_EQ(e.hp_cock[kEngine1], 0);
     host().frame();
-    EXPECT_EQ(e.lever_position1, 110u);
+    EXPECT_EQ(e.lever_position[kEngine1], 110u);
     EXPECT_EQ(host().take_keys(), std::vector<KeyEvent>{kLean1});
     host().set_token(560, 0.0);  // the host leans the mixture
     host().frame();
@@ -105,7 +125,7 @@ TEST_F(Quadrants, ShutDownWithTheCocksThenRestore) {
 
     click("thr_hpbp_left_k1", kLeft.cock_x, kLpCloseY);
     host().frame();
-    EXPECT_EQ(e.lp_cock1, 0);
+    EXPECT_EQ(e.lp_cock[kEngine1], 0);
     EXPECT_TRUE(shown("thr_hpbp_left_k1", kLeftLpClosedDay));
     EXPECT_FALSE(shown("thr_hpbp_left_k1", kLeftLpOpenDay));
     EXPECT_TRUE(host().take_keys().empty());
@@ -115,14 +135,28 @@ TEST_F(Quadrants, ShutDownWithTheCocksThenRestore) {
     click("thr_hpbp_left_k1", kLeft.lever_x, kHpOpenY);
     host().set_token(558, 0.3);
     host().frame();
-    EXPECT_EQ(e.lever_position1, 100u);
+    EXPECT_EQ(e.lever_position[kEngine1], 100u);
     EXPECT_EQ(host().take_keys(), std::vector<KeyEvent>{kRich1});
     host().set_token(560, 1.0);
     host().frame();
-    EXPECT_EQ(e.lever_position1, 70u);
+    EXPECT_EQ(e.lever_position[kEngine1], 70u);
     EXPECT_TRUE(host().take_keys().empty());
     EXPECT_TRUE(shown("thr_hpbp_left_k1", kLeftLpOpenDay));
-    EXPECT_EQ(e.hp_cock2 + e.lp_cock2, 2) << "engine 2 untouched";
+    EXPECT_EQ(e.hp_cock[kEngine2] + e.lp_cock[kEngine2], 2) << "engine 2 untouched";
+}
+
+TEST_F(Quadrants, RightLpCockClosesFromTheMirrorOfTheLeftArea) {
+    // The closing area is (45,0,55,51), as the left one is (0,0,55,51) mirrored.
+    e.hp_cock[kEngine2] = 0;
+    click("thr_hpbp_right_k1", 102, kLpCloseY);
+    EXPECT_EQ(e.lp_cock[kEngine2], 1) << "x 102 lies beyond the area";
+    click("thr_hpbp_right_k1", 45, kLpCloseY);
+    EXPECT_EQ(e.lp_cock[kEngine2], 0) << "x 45 is its left edge";
+    click("thr_hpbp_right_k1", 50, kLpOpenY);
+    EXPECT_EQ(e.lp_cock[kEngine2], 1) << "the opening area starts at x 50";
+    e.hp_cock[kEngine1] = 0;
+    click("thr_hpbp_left_k1", 54, kLpCloseY);
+    EXPECT_EQ(e.lp_cock[kEngine1], 0);
 }
 
 TEST_F(Quadrants, BurningEngineIsCutAndClosedWithOnePullAndDrawnFromTheOtherThrottle) {
@@ -130,10 +164,10 @@ TEST_F(Quadrants, BurningEngineIsCutAndClosedWithOnePullAndDrawnFromTheOtherThro
     host().set_token(558, 0.8);
     host().set_token(568, 0.5);
     host().frame();
-    EXPECT_EQ(e.lever_position2, 20u) << "drawn from engine 1's throttle";
+    EXPECT_EQ(e.lever_position[kEngine2], 20u) << "drawn from engine 1's throttle";
     click("thr_hpbp_right_k1", kRight.lever_x, kHpCloseY);
     EXPECT_EQ(host().take_keys(), std::vector<KeyEvent>{kCut2});
-    EXPECT_EQ(e.hp_cock2, 0);
+    EXPECT_EQ(e.hp_cock[kEngine2], 0);
     host().frame();
     EXPECT_EQ(host().take_keys(), std::vector<KeyEvent>{kLean2});
 }
@@ -151,17 +185,27 @@ TEST_F(Quadrants, NightLightingSwapsEveryPicture) {
 
     g_state.panel.night_lighting = 1;
     host().frame();
-    for (std::size_t i = 1; i <= 24; ++i) {
-        const bool expected = i == kSelectorEngine2Night || i == kMasterUpNight ||
-                              (i >= kLeftNightLever && i < kLeftNightLever + 5) || i == kLeftLpOpenNight;
-        EXPECT_EQ(shown("thr_hpbp_left_k1", i), expected) << "left element " << i;
-    }
-    for (std::size_t i = 1; i <= 16; ++i) {
-        const bool expected = (i >= kRightNightLever && i < kRightNightLever + 5) || i == kRightLpOpenNight;
-        EXPECT_EQ(shown("thr_hpbp_right_k1", i), expected) << "right element " << i;
-    }
+    // The face, then only night pictures.
+    const std::set<std::size_t> left{0,
+                                     kSelectorEngine2Night,
+                                     kMasterUpNight,
+                                     kLeftNightLever,
+                                     kLeftNightLever + 1,
+                                     kLeftNightLever + 2,
+                                     kLeftNightLever + 3,
+                                     kLeftNightLever + 4,
+                                     kLeftLpOpenNight};
+    EXPECT_EQ(shown_elements("thr_hpbp_left_k1"), left);
+    const std::set<std::size_t> right{0,
+                                      kRightNightLever,
+                                      kRightNightLever + 1,
+                                      kRightNightLever + 2,
+                                      kRightNightLever + 3,
+                                      kRightNightLever + 4,
+                                      kRightLpOpenNight};
+    EXPECT_EQ(shown_elements("thr_hpbp_right_k1"), right);
 
-    e.hp_cock2 = 0;
+    e.hp_cock[kEngine2] = 0;
     click("thr_hpbp_right_k1", kRight.cock_x, kLpCloseY);
     host().frame();
     EXPECT_TRUE(shown("thr_hpbp_right_k1", kRightLpClosedNight));
@@ -169,6 +213,23 @@ TEST_F(Quadrants, NightLightingSwapsEveryPicture) {
     EXPECT_FALSE(shown("thr_hpbp_right_k1", kRightLpClosedDay));
     EXPECT_FALSE(shown("thr_hpbp_left_k1", kLeftLpClosedNight));
     EXPECT_FALSE(shown("thr_hpbp_left_k1", kSelectorEngine1Day));
+}
+
+TEST_F(Quadrants, StartSelectorBeyondItsPositionsShowsOffAsOnTheStartPanel) {
+    place("engstart_k1");
+    for (std::uint8_t selector : {std::uint8_t{3}, std::uint8_t{255}}) {
+        e.start_selector = selector;
+        g_state.panel.night_lighting = 0;
+        host().frame();
+        EXPECT_TRUE(shown("thr_hpbp_left_k1", kSelectorOffDay)) << int{selector};
+        EXPECT_FALSE(shown("thr_hpbp_left_k1", kSelectorEngine1Day)) << int{selector};
+        EXPECT_FALSE(shown("thr_hpbp_left_k1", kSelectorEngine2Day)) << int{selector};
+        EXPECT_TRUE(shown("engstart_k1", 2)) << "the start panel's selector off, " << int{selector};
+        g_state.panel.night_lighting = 1;
+        host().frame();
+        EXPECT_TRUE(shown("thr_hpbp_left_k1", kSelectorOffNight)) << int{selector};
+        EXPECT_FALSE(shown("thr_hpbp_left_k1", kSelectorOffDay)) << int{selector};
+    }
 }
 
 // ---- The throttle position display ----------------------------------------------------
@@ -206,6 +267,20 @@ TEST_F(ThrottleDisplayGauge, ThrottleMovementShowsBothPercentagesForTwoSeconds) 
     EXPECT_EQ(drum(6), 0);
     host().frame(36);
     EXPECT_FALSE(drums_shown());
+}
+
+TEST_F(ThrottleDisplayGauge, ThrottleThatIsNotANumberReadsZero) {
+    host().set_token(558, 0.5);
+    host().set_token(568, 0.25);
+    host().frame(40);
+    host().set_token(558, std::numeric_limits<double>::quiet_NaN());
+    host().frame(3);
+    EXPECT_TRUE(drums_shown()) << "from 50 % to nothing is a change";
+    EXPECT_EQ(drum(1), 0);
+    EXPECT_EQ(drum(2), 0);
+    EXPECT_EQ(drum(3), 0);
+    EXPECT_EQ(drum(4), 5);
+    EXPECT_EQ(drum(5), 2);
 }
 
 TEST_F(ThrottleDisplayGauge, ClickRunsTheTestPatternForTwoSeconds) {

@@ -35,7 +35,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, LeverFromThrottle,
                                            LeverCase{"Reverse", -0.25, 100}, LeverCase{"FullReverse", -1.0, 100},
                                            // Above full it stops there instead of wrapping an unsigned field.
                                            LeverCase{"AboveFull", 1.01, 0}, LeverCase{"FarAboveFull", 1e300, 0},
-                                           LeverCase{"PlusInfinity", kInf, 0}, LeverCase{"MinusInfinity", -kInf, 100}));
+                                           LeverCase{"PlusInfinity", kInf, 0}, LeverCase{"MinusInfinity", -kInf, 100},
+                                           // Not a number reads as idle, like the display's 000.
+                                           LeverCase{"NaNReadsAsIdle", kNaN, 100}));
 
 TEST(LeverFromThrottleNaN, StaysOnTheQuadrant) { EXPECT_LE(lever_from_throttle(kNaN), 100u); }
 
@@ -58,18 +60,18 @@ protected:
 
 TEST_P(Quadrant, OneUpdate) {
     const QuadrantCase& c = GetParam();
-    for (int engine : {0, 1}) {
+    for (Side engine : kSides) {
         g_state = SystemsState{};
         Eng& e = g_state.eng;
-        (engine == 0 ? e.hp_cock1 : e.hp_cock2) = c.hp;
-        (engine == 0 ? e.lp_cock1 : e.lp_cock2) = c.lp;
-        (engine == 0 ? e.lever_position1 : e.lever_position2) = c.lever_before;
-        g_state.warn.engine_fire[engine == 0 ? kEngine1 : kEngine2] = c.fire;
-        const MixtureCommands out = update_quadrant(g_state, engine, {c.throttle, c.mixture, c.other_throttle});
-        EXPECT_EQ(engine == 0 ? e.lever_position1 : e.lever_position2, c.lever_after) << "engine " << engine + 1;
-        EXPECT_EQ(out.rich, c.mixture_commands.rich) << "engine " << engine + 1;
-        EXPECT_EQ(out.lean, c.mixture_commands.lean) << "engine " << engine + 1;
-        EXPECT_EQ(engine == 0 ? e.lever_position2 : e.lever_position1, 0u) << "the other lever is left alone";
+        e.hp_cock[engine] = c.hp;
+        e.lp_cock[engine] = c.lp;
+        e.lever_position[engine] = c.lever_before;
+        g_state.warn.engine_fire[engine] = c.fire;
+        const MixtureCommands out = update_quadrant(e, g_state.warn, engine, {c.throttle, c.mixture, c.other_throttle});
+        EXPECT_EQ(e.lever_position[engine], c.lever_after) << "engine " << engine_number(engine);
+        EXPECT_EQ(out.rich, c.mixture_commands.rich) << "engine " << engine_number(engine);
+        EXPECT_EQ(out.lean, c.mixture_commands.lean) << "engine " << engine_number(engine);
+        EXPECT_EQ(e.lever_position[other(engine)], 0u) << "the other lever is left alone";
     }
 }
 
@@ -89,7 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
                       QuadrantCase{"FireWithThrottleAtIdleDrawsFullForward", 1, 1, 50, 1, 0.0, 1.0, 0.9, 0, {0, 0}},
                       QuadrantCase{"FireStillLeavesTheGateToIdleFirst", 1, 1, 110, 1, 0.5, 1.0, 0.9, 100, {0, 0}},
                       QuadrantCase{"FireWithTheOtherInReverseDrawsIdle", 1, 1, 50, 1, 0.5, 1.0, -0.5, 100, {0, 0}},
-                      QuadrantCase{"NaNMixtureSendsNothing", 1, 1, 50, 0, 0.5, kNaN, 0.9, 50, {0, 0}}));
+                      QuadrantCase{"NaNMixtureSendsNothing", 1, 1, 50, 0, 0.5, kNaN, 0.9, 50, {0, 0}},
+                      QuadrantCase{"NaNThrottleDrawsIdle", 1, 1, 50, 0, kNaN, 1.0, 0.9, 100, {0, 0}},
+                      QuadrantCase{
+                          "FireWithANaNThrottleDrawsFullForwardAsAtIdle", 1, 1, 50, 1, kNaN, 1.0, 0.9, 0, {0, 0}},
+                      QuadrantCase{"FireWithTheOtherThrottleNaNDrawsIdle", 1, 1, 50, 1, 0.5, 1.0, kNaN, 100, {0, 0}}));
 
 // ---- Cocks --------------------------------------------------------------------------
 
@@ -101,11 +107,11 @@ protected:
 };
 
 TEST_F(Cocks, HpCockFromAboveIdleTakesTwoPulls) {
-    EXPECT_TRUE(pull_hp_cock(s, 0, 0.5)) << "first pull: throttle cut";
-    EXPECT_EQ(e.hp_cock1, 1);
-    EXPECT_FALSE(pull_hp_cock(s, 0, 0.0)) << "second pull, at idle: no cut";
-    EXPECT_EQ(e.hp_cock1, 0);
-    EXPECT_EQ(e.hp_cock2, 1);
+    EXPECT_TRUE(pull_hp_cock(e, s.warn, kEngine1, 0.5)) << "first pull: throttle cut";
+    EXPECT_EQ(e.hp_cock[kEngine1], 1);
+    EXPECT_FALSE(pull_hp_cock(e, s.warn, kEngine1, 0.0)) << "second pull, at idle: no cut";
+    EXPECT_EQ(e.hp_cock[kEngine1], 0);
+    EXPECT_EQ(e.hp_cock[kEngine2], 1);
 }
 
 TEST_F(Cocks, HpCockClosesAtOrBelowTwoPercentAndAtOnceDuringAFire) {
@@ -119,32 +125,32 @@ TEST_F(Cocks, HpCockClosesAtOrBelowTwoPercentAndAtOnceDuringAFire) {
                           Case{kNaN, 0, false, 0}, Case{0.9, 1, true, 0}, Case{0.0, 1, true, 0}}) {
         g_state = SystemsState{};
         g_state.warn.engine_fire[kEngine2] = c.fire;
-        EXPECT_EQ(pull_hp_cock(s, 1, c.throttle), c.cut) << c.throttle << " fire " << int{c.fire};
-        EXPECT_EQ(e.hp_cock2, c.hp_after) << c.throttle << " fire " << int{c.fire};
+        EXPECT_EQ(pull_hp_cock(e, s.warn, kEngine2, c.throttle), c.cut) << c.throttle << " fire " << int{c.fire};
+        EXPECT_EQ(e.hp_cock[kEngine2], c.hp_after) << c.throttle << " fire " << int{c.fire};
     }
 }
 
 TEST_F(Cocks, LpCockClosesOnlyBehindAClosedHpCock) {
-    close_lp_cock(s, 0);
-    EXPECT_EQ(e.lp_cock1, 1);
-    e.hp_cock1 = 0;
-    close_lp_cock(s, 0);
-    EXPECT_EQ(e.lp_cock1, 0);
-    open_lp_cock(s, 0);
-    EXPECT_EQ(e.lp_cock1, 1);
-    open_hp_cock(s, 0);
-    EXPECT_EQ(e.hp_cock1, 1);
+    close_lp_cock(e, kEngine1);
+    EXPECT_EQ(e.lp_cock[kEngine1], 1);
+    e.hp_cock[kEngine1] = 0;
+    close_lp_cock(e, kEngine1);
+    EXPECT_EQ(e.lp_cock[kEngine1], 0);
+    open_lp_cock(e, kEngine1);
+    EXPECT_EQ(e.lp_cock[kEngine1], 1);
+    open_hp_cock(e, kEngine1);
+    EXPECT_EQ(e.hp_cock[kEngine1], 1);
 }
 
 TEST_F(Cocks, ReopenedHpCockBringsTheLeverToIdleThenToTheThrottle) {
-    e.hp_cock1 = 0;
-    update_quadrant(s, 0, {0.3, 0.0, 0});
-    ASSERT_EQ(e.lever_position1, kLeverCutOff);
-    open_hp_cock(s, 0);
-    EXPECT_EQ(update_quadrant(s, 0, {0.3, 0.0, 0}), (MixtureCommands{1, 0}));
-    EXPECT_EQ(e.lever_position1, 100u);
-    update_quadrant(s, 0, {0.3, 0.0, 0});
-    EXPECT_EQ(e.lever_position1, 70u);
+    e.hp_cock[kEngine1] = 0;
+    update_quadrant(e, s.warn, kEngine1, {0.3, 0.0, 0});
+    ASSERT_EQ(e.lever_position[kEngine1], kLeverCutOff);
+    open_hp_cock(e, kEngine1);
+    EXPECT_EQ(update_quadrant(e, s.warn, kEngine1, {0.3, 0.0, 0}), (MixtureCommands{1, 0}));
+    EXPECT_EQ(e.lever_position[kEngine1], 100u);
+    update_quadrant(e, s.warn, kEngine1, {0.3, 0.0, 0});
+    EXPECT_EQ(e.lever_position[kEngine1], 70u);
 }
 
 // ---- Throttle position display ------------------------------------------------------
@@ -184,18 +190,21 @@ protected:
     }
     ThrottleDisplay d;
     Warn warn;
-    ThrottleDisplayReadings host{.throttle1 = 0.5, .throttle2 = 0.5, .tick = 100};
+    ThrottleDisplayReadings host{.throttle = pair(0.5, 0.5), .tick = 100};
 };
 
 TEST_F(ThrottleDisplayTest, AWholePercentShowsBothThrottlesForTwoSeconds) {
     run(10);
     EXPECT_FALSE(d.drums_shown);
-    host.throttle2 = 0.51;
-    run(2);  // seen at the next compare, armed on it
+    host.throttle[kEngine2] = 0.51;
+    run(1);  // seen at the next compare, armed on it
+    EXPECT_TRUE(d.drums_shown) << "shown on the update that arms the timer";
+    EXPECT_EQ(d.timer_armed, 1);
+    run(1);
     run(1);
     EXPECT_TRUE(d.drums_shown);
-    EXPECT_EQ(d.digits[1], (ThrottleDigits{0, 5, 1}));
-    EXPECT_EQ(d.digits[0], (ThrottleDigits{0, 5, 0}));
+    EXPECT_EQ(d.digits[kEngine2], (ThrottleDigits{0, 5, 1}));
+    EXPECT_EQ(d.digits[kEngine1], (ThrottleDigits{0, 5, 0}));
     run(33);
     EXPECT_TRUE(d.drums_shown) << "35 ticks after the change";
     run(1);
@@ -205,8 +214,8 @@ TEST_F(ThrottleDisplayTest, AWholePercentShowsBothThrottlesForTwoSeconds) {
 
 TEST_F(ThrottleDisplayTest, AChangeBelowOnePercentDoesNotWakeIt) {
     run(4);
-    host.throttle1 = 0.5099;
-    host.throttle2 = 0.5001;
+    host.throttle[kEngine1] = 0.5099;
+    host.throttle[kEngine2] = 0.5001;
     run(40);
     EXPECT_FALSE(d.drums_shown);
     EXPECT_EQ(d.state, 0);
@@ -214,13 +223,27 @@ TEST_F(ThrottleDisplayTest, AChangeBelowOnePercentDoesNotWakeIt) {
 
 TEST_F(ThrottleDisplayTest, MovingAgainWhileShownRestartsTheTwoSeconds) {
     run(4);
-    host.throttle1 = 0.6;
+    host.throttle[kEngine1] = 0.6;
     run(20);
     ASSERT_TRUE(d.drums_shown);
-    host.throttle1 = 0.7;
+    host.throttle[kEngine1] = 0.7;
     run(30);
     EXPECT_TRUE(d.drums_shown) << "50 ticks after the first move, 30 after the second";
     run(10);
+    EXPECT_FALSE(d.drums_shown);
+}
+
+TEST_F(ThrottleDisplayTest, ClickShowsTheDigitsOnTheNextUpdate) {
+    run(2);
+    click_throttle_display(d);
+    run(40);
+    ASSERT_EQ(d.test, 1);
+    click_throttle_display(d);
+    run(1);
+    EXPECT_TRUE(d.drums_shown) << "armed and shown in one update";
+    run(35);
+    EXPECT_TRUE(d.drums_shown);
+    run(1);
     EXPECT_FALSE(d.drums_shown);
 }
 
@@ -235,14 +258,14 @@ TEST_F(ThrottleDisplayTest, ClickRunsTheTestPatternThenStaysDarkUntilTheNextClic
     run(1);
     EXPECT_FALSE(d.test_shown);
     EXPECT_EQ(d.test, 1);
-    host.throttle1 = 0.9;
+    host.throttle[kEngine1] = 0.9;
     run(10);
     EXPECT_FALSE(d.drums_shown) << "movements stay dark after a test";
 
     click_throttle_display(d);
     run(2);
     EXPECT_TRUE(d.drums_shown) << "the next click shows the digits";
-    EXPECT_EQ(d.digits[0], (ThrottleDigits{0, 9, 0}));
+    EXPECT_EQ(d.digits[kEngine1], (ThrottleDigits{0, 9, 0}));
 }
 
 TEST_F(ThrottleDisplayTest, ChangeSeenBeforeTheClicksTimerIsArmedStillShows) {
@@ -254,13 +277,13 @@ TEST_F(ThrottleDisplayTest, ChangeSeenBeforeTheClicksTimerIsArmedStillShows) {
     ASSERT_EQ(d.test, 1);
     ASSERT_EQ(d.phase, 1);
     click_throttle_display(d);
-    host.throttle1 = 0.8;
+    host.throttle[kEngine1] = 0.8;
     run(1);
     run(1);
     EXPECT_TRUE(d.drums_shown);
     run(40);
     EXPECT_FALSE(d.drums_shown) << "and goes dark again";
-    host.throttle1 = 0.7;
+    host.throttle[kEngine1] = 0.7;
     run(4);
     EXPECT_TRUE(d.drums_shown) << "later movements wake it as usual";
 }
@@ -279,19 +302,19 @@ TEST_F(ThrottleDisplayTest, ClickDuringTheTestPatternEndsIt) {
 }
 
 TEST_F(ThrottleDisplayTest, EngineOneShowsEngineTwoDuringItsFireAndZerosOncePutOut) {
-    host.throttle1 = 0.25;
-    host.throttle2 = 0.75;
+    host.throttle[kEngine1] = 0.25;
+    host.throttle[kEngine2] = 0.75;
     warn.engine_fire[kEngine1] = 1;
     run(1);
-    EXPECT_EQ(d.digits[0], (ThrottleDigits{0, 7, 5}));
+    EXPECT_EQ(d.digits[kEngine1], (ThrottleDigits{0, 7, 5}));
     warn.engine_fire[kEngine1] = 0;
     warn.engine1_extinguished = 1;
     run(1);
-    EXPECT_EQ(d.digits[0], (ThrottleDigits{0, 0, 0}));
-    EXPECT_EQ(d.digits[1], (ThrottleDigits{0, 7, 5}));
+    EXPECT_EQ(d.digits[kEngine1], (ThrottleDigits{0, 0, 0}));
+    EXPECT_EQ(d.digits[kEngine2], (ThrottleDigits{0, 7, 5}));
     warn.engine1_extinguished = 0;
     run(1);
-    EXPECT_EQ(d.digits[0], (ThrottleDigits{0, 2, 5}));
+    EXPECT_EQ(d.digits[kEngine1], (ThrottleDigits{0, 2, 5}));
 }
 
 }  // namespace

@@ -22,6 +22,11 @@
 
 #include "module/side.h"
 
+namespace acpx {
+// A flag field's value: 1 for true, 0 for false.
+constexpr std::uint8_t flag(bool b) { return b ? 1 : 0; }
+}  // namespace acpx
+
 #define ACPX_FIELD_MEMBER(type, name, init) type name = init;
 #define ACPX_PAIR_MEMBER(type, name, left_name, right_name, init) Pair<type> name = {{init, init}};
 #define ACPX_PAIRS_MEMBER(type, name, first_left, first_right, second_left, second_right, init) \

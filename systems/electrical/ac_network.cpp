@@ -17,8 +17,6 @@ namespace acpx {
 
 namespace {
 
-constexpr std::uint8_t flag(bool b) { return b ? 1 : 0; }
-
 // Running values: inverter 2 in place of inverter 1, the stand-by inverter forced on.
 constexpr std::uint8_t kInPlaceOfInverter1 = 2;
 constexpr std::uint8_t kTookOver = 1;

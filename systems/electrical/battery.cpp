@@ -25,8 +25,6 @@ constexpr std::int8_t kStarterLoad = -120;
 constexpr std::int8_t kGyroPlatformLoad = -50;
 constexpr std::int8_t kBaseLoad = -10;
 
-constexpr std::uint8_t flag(bool b) { return b ? 1 : 0; }
-
 // The load with the generators off line: the gyro platform draws most of it.
 std::int8_t discharge_load(const Elec& e) { return e.tadg_powered == 1 ? kGyroPlatformLoad : kBaseLoad; }
 

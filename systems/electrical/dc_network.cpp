@@ -22,8 +22,6 @@ namespace acpx {
 
 namespace {
 
-constexpr std::uint8_t flag(bool b) { return b ? 1 : 0; }
-
 bool is_on_ground(const DcHostReadings& host) { return is_exactly_one(host.on_ground); }
 bool in_flight(const DcHostReadings& host) { return host.on_ground == 0.0; }
 // Low enough for a ground power cable: on the ground, or within 2 m of it.

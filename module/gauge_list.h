@@ -35,7 +35,7 @@
     G(elec_amp_gen2_k1, later)         \
     G(elec_volt_dc_k1, later)          \
     G(elec_volt_ac_k1, later)          \
-    G(elec_panlight_k1, later)         \
+    G(elec_panlight_k1, built)         \
     G(elec_recorder_k1, later)         \
     G(commut_batt_k1, built)           \
     G(tadg_sw_k1, built)               \
@@ -59,7 +59,7 @@
     G(callsigns_k1, later)             \
     G(servos_k1, later)                \
     G(emerg_lev_k1, later)             \
-    G(panelnight_k1, later)            \
+    G(panelnight_k1, built)            \
     G(elec_conv_k1, built)             \
     G(ias_k1, later)                   \
     G(fdadi_k1, later)                 \
@@ -107,7 +107,7 @@
     G(fuel_testsw_aux_right_k1, built) \
     G(fuelused_1_k1, built)            \
     G(fuelused_2_k1, built)            \
-    G(pedestnight_k1, later)           \
+    G(pedestnight_k1, built)           \
     G(thr_hpbp_left_k1, built)         \
     G(thr_hpbp_right_k1, built)        \
     G(spdbrk_lev_k1, later)            \
@@ -131,7 +131,7 @@
     G(radio_navcom1_k1, later)         \
     G(radio_navcom2_k1, later)         \
     G(radio_tadg1_k1, later)           \
-    G(eclairsup_k1, later)             \
+    G(eclairsup_k1, built)             \
     G(radio_selcal_k1, later)          \
     G(radar_set_k1, later)             \
     G(radio_adf1_k1, later)            \
@@ -180,7 +180,7 @@
     G(pressu_light1_k1, later)         \
     G(pressu_light2_k1, later)         \
     G(deice_ductwarn_k1, later)        \
-    G(pressunight_k1, later)           \
+    G(pressunight_k1, built)           \
     G(pressu_cabinctrl_k1, later)      \
     G(pressu_alti_k2, later)           \
     G(pressu_vsi_k1, later)            \

@@ -7,9 +7,10 @@
 
 namespace acpx {
 
-#define ACPX_PANEL_FIELDS(F, P, Q)                                                             \
-    F(std::uint8_t, icons_visible, 0)  /* the window icons are shown */                        \
-    F(std::uint8_t, lighting_mode, 0)  /* 0 off; 1, 2 switching off; 3 on selected; 4; 5 on */ \
+#define ACPX_PANEL_FIELDS(F, P, Q)                                                                       \
+    F(std::uint8_t, icons_visible, 0)  /* the window icons are shown */                                  \
+    F(std::uint8_t, light_knob, 180)   /* shown by all five light knobs: 180 off, 0 on */                \
+    F(std::uint8_t, lighting_mode, 0)  /* 0 off; 1, 2 switching off; 3 on, waiting for power; 4; 5 on */ \
     F(std::uint8_t, night_lighting, 0) /* 1 while the night images are shown */
 
 ACPX_RECORD(Panel, ACPX_PANEL_FIELDS)

@@ -130,7 +130,10 @@ namespace {
 constexpr double kLowestSetting = 950, kHighestSetting = 1050;
 }  // namespace
 
-double standby_initial_setting(double host) { return std::isfinite(host) ? host : kStandbySettingAtLoad; }
+double standby_initial_setting(double host) {
+    if (std::isnan(host)) return kStandbySettingAtLoad;
+    return std::clamp(host, kLowestSetting, kHighestSetting);
+}
 
 StandbyReading standby_reading(double altitude, double host, double setting) {
     const double a = altitude - (host - setting) * kFeetPerMillibar;

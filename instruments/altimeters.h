@@ -32,8 +32,8 @@ struct DrumRow {
 DrumRow drum_row(double setting);
 
 // What drum `drum` shows (0 thousands to 3 units), 0 to 10 on its strip: the units drum
-// its value; each other drum its digit, turning with the last tenth of the units drum
-// while the drum to its right rolls over (an odometer's carry).
+// its value; each other drum its digit, turning with the last tenth of the units drum's turn
+// (from 9 to 10) while the drum to its right rolls over: an odometer's carry.
 double pressure_drum(const DrumRow& row, int drum);
 
 // The setting knob's key event value (the host's setting in 1/16 millibar, stepped), or
@@ -65,8 +65,8 @@ void step_decision_height(Ralt& r, int direction);
 constexpr double kStandbySettingAtLoad = 1013;
 constexpr double kFeetPerMillibar = 29.52;
 
-// The setting a first update takes from the host's (millibars); a host value that is no
-// finite number keeps the setting of 1013, so that the knob can still move it.
+// The setting a first update takes from the host's (millibars), within the scale's 950 to
+// 1050, so that the knob can always move it; a host value that is no number keeps 1013.
 double standby_initial_setting(double host_millibars);
 
 struct StandbyReading {

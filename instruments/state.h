@@ -1,4 +1,5 @@
-// Flight instrument state: the secondary instruments' readings that other gauges show.
+// Flight instrument state: the secondary instruments' readings that other gauges show, and
+// the radio altimeter's decision height, test and flags.
 #pragma once
 
 #include <cstdint>
@@ -7,9 +8,23 @@
 
 namespace acpx {
 
-#define ACPX_FLTINST_FIELDS(F, P, Q) \
-    F(double, vertical_speed, 0.0) /* feet per minute, as the vertical speed indicator shows it */
+#define ACPX_FLTINST_FIELDS(F, P, Q)                                                                   \
+    F(double, vertical_speed, 0.0)    /* feet per minute, as the vertical speed indicator shows it */  \
+    F(std::uint8_t, ralt_dh_alert, 0) /* 1: radio height at or below the decision height (or the radio \
+                                         altimeter's test); the MDA lamp and the gear warning read it */
 
 ACPX_RECORD(Fltinst, ACPX_FLTINST_FIELDS)
+
+// The radio altimeter (tarvek ralt_k1); its repeater also starts the test and turns the
+// decision-height knob.
+#define ACPX_RALT_FIELDS(F, P, Q)                                                                     \
+    F(std::uint32_t, decision_height, 50) /* feet, 0 to 2500, set by the knob */                      \
+    F(double, height_shown, 0.0)          /* feet, where the radio height needle stands, 0 to 3000 */ \
+    F(std::uint8_t, test_active, 0)       /* 1: self-test asked for or running */                     \
+    F(std::uint8_t, dh_lamp, 0)           /* 1: amber decision-height lamp lit */                     \
+    F(std::uint8_t, off_flag, 0)          /* 1: red failure flag out (no supply) */                   \
+    F(std::uint16_t, knob_angle, 45)      /* degrees 0 to 359, the knob's turn as drawn */
+
+ACPX_RECORD(Ralt, ACPX_RALT_FIELDS)
 
 }  // namespace acpx

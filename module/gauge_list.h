@@ -64,8 +64,8 @@
     G(ias_k1, later)                   \
     G(fdadi_k1, later)                 \
     G(pdi_k1, later)                   \
-    G(alti_old_k1, later)              \
-    G(ralt_k1, later)                  \
+    G(alti_old_k1, built)              \
+    G(ralt_k1, built)                  \
     G(vor_k1, later)                   \
     G(adf_k1, later)                   \
     G(vsi_k1, later)                   \
@@ -189,7 +189,7 @@
     G(surf_rud_k1, later)              \
     G(flapsind_k1, later)              \
     G(th_val_k1, built)                \
-    G(montre_k1, later)                \
+    G(montre_k1, built)                \
     G(raltmini_k1, later)              \
     G(iasmini_k1, later)               \
     G(fdadimini_k1, later)             \
@@ -225,7 +225,7 @@
     G(elec_volt_alt_k2, later)         \
     G(elec_ampvolt_line1_k2, later)    \
     G(elec_ampvolt_line2_k2, later)    \
-    G(alti_sec_k1, later)              \
+    G(alti_sec_k1, built)              \
     G(wiper_ctrl_k1, later)            \
     G(ap_off_light_k1, later)          \
     G(mda_light_k1, later)             \

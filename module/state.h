@@ -25,6 +25,7 @@ namespace acpx {
     S(Eng, eng, ACPX_ENG_FIELDS)                \
     S(Fuel, fuel, ACPX_FUEL_FIELDS)             \
     S(Airframe, airframe, ACPX_AIRFRAME_FIELDS) \
+    S(Ralt, ralt, ACPX_RALT_FIELDS)             \
     S(Fltinst, fltinst, ACPX_FLTINST_FIELDS)    \
     S(Air, air, ACPX_AIR_FIELDS)                \
     S(Warn, warn, ACPX_WARN_FIELDS)             \

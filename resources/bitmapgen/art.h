@@ -88,6 +88,7 @@ std::vector<Art> hydraulics_art();
 std::vector<Art> engines_art();
 std::vector<Art> fuel_art();
 std::vector<Art> lighting_art();
+std::vector<Art> instruments_art();
 std::vector<Art> all_art();
 
 }  // namespace acpx::bitmaps

@@ -1,0 +1,5 @@
+list(APPEND ACPX_MODULE_SOURCES
+     instruments/altimeters.cpp
+     instruments/altimeter_gauges.cpp
+     instruments/clock.cpp
+     instruments/clock_gauge.cpp)

@@ -326,12 +326,14 @@ std::vector<std::string> CairoPainter::render(const Host& host, std::uint32_t wi
                     const auto& s = *reinterpret_cast<const ELEMENT_SPRITE*>(e);
                     const double kx = s.scale_x, ky = s.scale_y;
                     if (!(std::isfinite(kx) && std::isfinite(ky) && kx != 0 && ky != 0)) break;
+                    // The texture centre is the point of the gauge the sprite turns about;
+                    // at rest the bitmap's corner is at the position.
                     const double cx = s.texture_centre.x, cy = s.texture_centre.y;
-                    cairo_translate(cr, x + cx, y + cy);
+                    cairo_translate(cr, cx, cy);
                     cairo_rotate(cr, std::fmod(finite_or_zero(v(2)), 8 * std::atan(1.0)));
                     cairo_translate(cr, bounded(v(0)), bounded(v(1)));
                     cairo_scale(cr, std::clamp(kx, -1e3, 1e3), std::clamp(ky, -1e3, 1e3));
-                    paint(cr, pic, transparent, -cx, -cy);
+                    paint(cr, pic, transparent, x - cx, y - cy);
                     break;
                 }
                 case ELEMENT_TYPE_SLIDER: {

@@ -14,9 +14,10 @@
 //   moving image        the bitmap seen through its window mask (the mask's pixels that are
 //                       not of the transparent colour), moved by its values' share of its
 //                       ranges times the difference of their sizes; with no mask, unmoved;
-//   sprite              the bitmap scaled and turned about its texture centre, which sits at
-//                       the position plus that centre, and moved by its x and y offsets in
-//                       its own (turned) axes; the angle in radians, clockwise;
+//   sprite              the bitmap, its corner at the position, scaled and turned about its
+//                       texture centre (a point of the gauge, in gauge pixels), and moved
+//                       by its x and y offsets in its own (turned) axes; the angle in
+//                       radians, clockwise;
 //   slider              the bitmap at its position moved by its x and y values.
 // With the image flag 0x1 (transparency) the transparent colour, pure black, is not drawn.
 // Bitmaps are read from DIR/NUMBER.bmp (host/bitmap.h) once a run; a missing one is drawn

@@ -263,30 +263,37 @@ constexpr NeedleSpec standby_needle(std::uint32_t bitmap, std::uint32_t flags, c
             .table = t.data(),
             .table_size = static_cast<std::uint32_t>(t.size())};
 }
-// The pressure scale and its index turn about the dial's centre (111, 81), where the
-// aircraft's documentation puts their centre: each picture is a ring about its own
-// centre, which the host places at position + centre, drawn at the gauge's own scale.
-constexpr SpriteSpec pressure_sprite(std::uint32_t bitmap, int half, std::uint32_t flags) {
+// The pressure scale and its index, seen through the window at the right of the dial: both
+// turn by the scale angle, each about its own centre and at its own texture scale.
+struct PressureSprite {
+    PIXPOINT position, centre;
+    double scale;
+};
+constexpr PressureSprite kPressureScale{{139, 64}, {111, 81}, 2.327};
+constexpr PressureSprite kPressureIndex{{135, 46}, {37, 81}, 0.823};
+
+constexpr SpriteSpec pressure_sprite(std::uint32_t bitmap, const PressureSprite& p, std::uint32_t flags) {
     return {.bitmap = bitmap,
-            .position = {111 - half, 81 - half},
-            .centre = {half, half},
+            .position = p.position,
+            .centre = p.centre,
             .flags = flags,
+            .scale_x = p.scale,
+            .scale_y = p.scale,
             .update_x = no_offset,
             .update_y = no_offset,
             .update_angle = scale_angle};
 }
-constexpr int kScaleHalf = 50, kIndexHalf = 52;
 
 // clang-format off
 constinit ElementTree standby_tree{chain(
     face(8256, {0, 0}, img::day),
-    sprite(pressure_sprite(6528, kScaleHalf, img::day)),
-    sprite(kIndexDay, pressure_sprite(8208, kIndexHalf, hidden(0x83))),
+    sprite(pressure_sprite(6528, kPressureScale, img::day)),
+    sprite(kIndexDay, pressure_sprite(8208, kPressureIndex, hidden(0x83))),
     needle(standby_needle(30320, img::day, kTenThousandTable, standby_thousands, 74)),
     needle(standby_needle(30464, img::day, kThousandTable, standby_hundreds)),
     icon(kNightFace, 8272, {0, 0}, hidden(img::night)),
-    sprite(kScaleNight, pressure_sprite(8192, kScaleHalf, hidden(img::night))),
-    sprite(kIndexNight, pressure_sprite(8224, kIndexHalf, hidden(0x87))),
+    sprite(kScaleNight, pressure_sprite(8192, kPressureScale, hidden(img::night))),
+    sprite(kIndexNight, pressure_sprite(8224, kPressureIndex, hidden(0x87))),
     needle(kThousandsNight, standby_needle(30336, hidden(img::night), kTenThousandTable, standby_thousands)),
     needle(kHundredsNight, standby_needle(30480, hidden(img::night), kThousandTable, standby_hundreds)),
     icon(kWindowIcon, 6512, {129, 72}, hidden(img::layer)))};

@@ -87,9 +87,8 @@ constinit ElementTree tree{chain(
     icon(25456, {25, 217}, img::day),   // reset push-button
     icon(kCrownIn, 25472, {207, 193}, img::day),
     icon(kCrownOut, 25600, {207, 193}, hidden(img::day)),
-    // The minute bezel turns about the dial's centre (128, 128), where the host places
-    // position + centre.
-    sprite(SpriteSpec{.bitmap = 25616, .position = {12, 12}, .centre = {116, 116}, .flags = kLayer,
+    // The minute bezel turns about its texture centre, the dial's centre (128, 128).
+    sprite(SpriteSpec{.bitmap = 25616, .position = {12, 12}, .centre = {128, 128}, .flags = kLayer,
                       .update_x = no_offset, .update_y = no_offset, .update_angle = bezel_angle}),
     needle(NeedleSpec{.bitmap = 25648, .pivot = {128, 171}, .centre = {-5, 2}, .flags = kLayer,
                       .update = counter_minutes, .table = kCounterTable.data(),

@@ -214,17 +214,17 @@
     G(failures_k1, later)              \
     G(dmeinst_k1, later)               \
     G(hfbox_k1, later)                 \
-    G(elec_alt_lh_k2, later)           \
-    G(elec_alt_rh_k2, later)           \
-    G(elec_ac_gndpwr_k2, later)        \
-    G(elec_tr_sw_lh_k2, later)         \
-    G(elec_tr_sw_rh_k2, later)         \
-    G(elec_bus_tr_k2, later)           \
-    G(elec_bus_alt_k2, later)          \
-    G(elec_ac_altvoltsel_k2, later)    \
-    G(elec_volt_alt_k2, later)         \
-    G(elec_ampvolt_line1_k2, later)    \
-    G(elec_ampvolt_line2_k2, later)    \
+    G(elec_alt_lh_k2, built)           \
+    G(elec_alt_rh_k2, built)           \
+    G(elec_ac_gndpwr_k2, built)        \
+    G(elec_tr_sw_lh_k2, built)         \
+    G(elec_tr_sw_rh_k2, built)         \
+    G(elec_bus_tr_k2, built)           \
+    G(elec_bus_alt_k2, built)          \
+    G(elec_ac_altvoltsel_k2, built)    \
+    G(elec_volt_alt_k2, built)         \
+    G(elec_ampvolt_line1_k2, built)    \
+    G(elec_ampvolt_line2_k2, built)    \
     G(alti_sec_k1, built)              \
     G(wiper_ctrl_k1, later)            \
     G(ap_off_light_k1, later)          \

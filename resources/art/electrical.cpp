@@ -33,6 +33,10 @@ std::vector<Art> electrical_art() {
         lever(1024, {12, 30}, Lever::centre),    // a lever in the middle
         lever(1072, {24, 30}, Lever::up_right),  // a lever thrown right
         lamp_art(384, {16, 16}, Role::green),    // a supply-on lamp: ground power, pump running, nozzle
+        // The levers of the guarded switches: up at "ON" or "NORM.", down at "OFF", and the
+        // tip of a lever at "ON" seen under its closed guard.
+        lever(1104, {14, 21}, Lever::up), lever(1040, {14, 21}, Lever::down),
+        picture(1088, {16, 30}, [](Canvas& c, const Uses&) { guard(c, true, 0, 0, 16, 30); }),
 
         // tarvek elec_bus_bat_k1: the battery buses, their batteries and distribution panels.
         face(800, 200,

@@ -89,6 +89,7 @@ std::vector<Art> engines_art();
 std::vector<Art> fuel_art();
 std::vector<Art> lighting_art();
 std::vector<Art> instruments_art();
+std::vector<Art> later_series_art();
 std::vector<Art> all_art();
 
 }  // namespace acpx::bitmaps

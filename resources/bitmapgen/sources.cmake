@@ -12,5 +12,6 @@ set(ACPX_BITMAPGEN_ART_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/../art/engines.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../art/fuel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../art/lighting.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/../art/instruments.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/../art/instruments.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../art/later_series.cpp)
 set(ACPX_BITMAPGEN_MAIN ${CMAKE_CURRENT_LIST_DIR}/main.cpp)

@@ -5,4 +5,7 @@ list(APPEND ACPX_MODULE_SOURCES
      systems/electrical/dc_panel.cpp
      systems/electrical/ac_network.cpp
      systems/electrical/inverter_panel.cpp
-     systems/electrical/tadg_switch.cpp)
+     systems/electrical/tadg_switch.cpp
+     systems/electrical/alternators.cpp
+     systems/electrical/alternator_panel.cpp
+     systems/electrical/alternator_meters.cpp)

@@ -71,7 +71,22 @@ namespace acpx {
     P(std::uint8_t, alt_online, alt1_online, alt2_online, 0)                /* alternator supplying */           \
     P(std::uint8_t, tr_on, tr1_on, tr2_on, 0)                               /* transformer-rectifier running */  \
     F(std::uint8_t, ac_ground_power_on, 0)                                  /* AC ground power supplying */      \
-    P(std::uint16_t, line_current, line1_current, line2_current, 0)         /* line ammeter values, amperes */
+    P(std::uint16_t, line_current, line1_current, line2_current, 0)         /* line ammeter values, amperes */   \
+    /* Later series: the alternator panels, drive switches 1 "NORM.", 0 "DRIVE DISEN." */                        \
+    P(std::uint8_t, alt_drive_switch, alt1_drive_switch, alt2_drive_switch, 1)    /* drive switch */             \
+    P(std::uint8_t, alt_guard_open, alt1_guard_open, alt2_guard_open, 0)          /* over the drive switch */    \
+    P(std::uint8_t, alt_overheat_test, alt1_overheat_test, alt2_overheat_test, 0) /* "OVERHEAT" test latch */    \
+    P(std::uint8_t, alt_tripped_test, alt1_tripped_test, alt2_tripped_test, 0)    /* "TRIPPED" test latch */     \
+    /* Later series: the TR switches under their guards, and the line voltmeters */                              \
+    P(std::uint8_t, tr_switch, tr1_switch, tr2_switch, 1)             /* 1 "NORM.", 0 "OFF RESET" */             \
+    P(std::uint8_t, tr_guard_open, tr1_guard_open, tr2_guard_open, 0) /* over the TR switch */                   \
+    P(std::uint8_t, line_voltage, line1_voltage, line2_voltage, 0)    /* line voltmeter values, volts */         \
+    /* Later series: AC ground power and the alternator voltmeter */                                             \
+    F(std::uint8_t, ac_ground_power_switch, 0) /* 0 "OFF", 1 "AC. GND. PWR.", 2 "PLANE ALT." */                  \
+    F(std::uint8_t, alt_volt_selector, 1)      /* 1 "LH. ALT. VOLT.", 2 "RH. ALT. VOLT." */                      \
+    F(std::uint8_t, alt_voltmeter, 0)          /* alternator voltmeter value, volts */                           \
+    /* Generator fault lamps: the breaker panel's and the alternator panels' */                                  \
+    F(std::uint8_t, gen_fault, 0) /* an "OVERHEAT" or "TRIPPED" lamp is lit */
 
 ACPX_RECORD(Elec, ACPX_ELEC_FIELDS)
 

@@ -1,10 +1,12 @@
 # Runs SCRIPT (relative to DIR) through the Linux panelhost and through the Windows one
-# under wine, in DIR, with the project's panel configuration, and fails unless standard
-# output, standard error and exit status are the same.
+# under wine, in DIR, with the panel configuration the script names (the project's by
+# default), and fails unless standard output, standard error and exit status are the same.
 cmake_policy(VERSION 3.20)
 
+include(${CMAKE_CURRENT_LIST_DIR}/../scenarios/panel_of.cmake)
 get_filename_component(name ${SCRIPT} NAME_WE)
-set(args --panel panel/panel.cfg ${SCRIPT})
+acpx_scenario_panel(${DIR}/${SCRIPT} panel)
+set(args --panel ${panel} ${SCRIPT})
 # Output through files: processes that wine starts for the prefix outlive panelhost and
 # would keep a pipe open.
 set(out ${CMAKE_CURRENT_BINARY_DIR}/${name}.transcript)

@@ -10,7 +10,8 @@ namespace acpx {
 #define ACPX_PANEL_FIELDS(F, P, Q)                                                             \
     F(std::uint8_t, icons_visible, 0)  /* the window icons are shown */                        \
     F(std::uint8_t, lighting_mode, 0)  /* 0 off; 1, 2 switching off; 3 on selected; 4; 5 on */ \
-    F(std::uint8_t, night_lighting, 0) /* 1 while the night images are shown */
+    F(std::uint8_t, night_lighting, 0) /* 1 while the night images are shown */                \
+    F(std::uint8_t, overview_mode, 0)  /* 0 closes after a choice, 1 stays open, 10 pinned */
 
 ACPX_RECORD(Panel, ACPX_PANEL_FIELDS)
 

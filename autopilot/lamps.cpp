@@ -47,7 +47,7 @@ bool update_disconnect_warning(DisconnectWarning& w, Ap& ap, Warn& warn, const E
 }
 
 bool mda_lamp_lit(const Fltinst& fltinst, const Elec& elec, double flap_angle) {
-    return flap_angle >= 19.9 && fltinst.ralt_dh_alert == 1 && elec.ac_main1_powered == 1;
+    return flap_angle >= 19.9 && fltinst.ralt_dh_alert == 1 && elec.ac_main_powered[Side::left] == 1;
 }
 
 }  // namespace acpx

@@ -133,4 +133,27 @@ std::string quote(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// The bytes of `text` that an echo keeps, and what it says of the rest.
+std::pair<std::string_view, std::string> echo_parts(std::string_view text) {
+    if (text.size() <= kEchoBytes) return {text, ""};
+    std::size_t n = kEchoBytes;
+    // Not inside a UTF-8 sequence: back to the byte that starts it.
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    return {text.substr(0, n), "... (" + format_uint(text.size()) + " bytes)"};
+}
+
+}  // namespace
+
+std::string quote_cut(std::string_view text) {
+    auto [kept, rest] = echo_parts(text);
+    return quote(kept) + rest;
+}
+
+std::string cut(std::string_view text) {
+    auto [kept, rest] = echo_parts(text);
+    return std::string(kept) + rest;
+}
+
 }  // namespace acpx::host

@@ -31,4 +31,11 @@ std::optional<std::int64_t> whole_number(double value, std::int64_t lo, std::int
 // Double quotes around `text`, with \" \\ \n \r \t and \xHH for the other control bytes.
 std::string quote(std::string_view text);
 
+// What an error message echoes of its input: `text` quoted, or as it stands, cut after
+// kEchoBytes bytes (at a character's start) and followed by "... (N bytes)", so that an
+// overlong word, line or file name reads as a message and not as the input itself.
+constexpr std::size_t kEchoBytes = 60;
+std::string quote_cut(std::string_view text);
+std::string cut(std::string_view text);
+
 }  // namespace acpx::host

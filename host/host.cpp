@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "host/drawing.h"
 #include "host/format.h"
 #include "host/panel_config.h"
 
@@ -111,10 +112,11 @@ const char* sound_change_prefix(SoundChangeKind kind) {
     return kind == SoundChangeKind::loop ? "loop:" : kind == SoundChangeKind::stop ? "stop:" : "play:";
 }
 
-std::string keys_line(const std::vector<KeyEvent>& keys) {
+std::string keys_line(const std::vector<KeyEvent>& keys, std::uint64_t more) {
     std::string s = "keys";
     for (const KeyEvent& k : keys)
         s += " " + format_hex(k.event) + ":" + format_int(static_cast<std::int32_t>(k.value));
+    if (more) s += " ... and " + format_uint(more) + " more";
     return s;
 }
 
@@ -215,8 +217,9 @@ void Host::load_panel(const PanelConfig& config) {
     require_layout_stage("loading a panel");
     for (const PanelWindow& w : config.windows) {
         add_window(w.ident, w.visible, w.title);
+        if (w.size) set_window_size(w.ident, w.size->first, w.size->second);
         for (const PanelGauge& g : w.gauges) {
-            place(w.ident, g.name, g.x, g.y);
+            place(w.ident, g.name, g.x, g.y, g.width, g.height);
             if (g.height) gauges_[gauge_index(g.name)].header->size_y_mm = static_cast<std::uint32_t>(*g.height);
         }
     }
@@ -225,21 +228,32 @@ void Host::load_panel(const PanelConfig& config) {
 void Host::add_window(std::uint32_t ident, bool open, std::string title) {
     require_layout_stage("adding a window");
     if (find_window(ident)) throw Error("window " + format_uint(ident) + " exists already");
-    windows_.push_back(Window{ident, std::move(title), open, {}});
+    windows_.push_back(Window{ident, std::move(title), open, {}, std::nullopt});
 }
 
-void Host::place(std::uint32_t window, std::string_view gauge, std::int32_t x, std::int32_t y) {
+void Host::set_window_size(std::uint32_t ident, std::int32_t width, std::int32_t height) {
+    if (width < 1 || height < 1)
+        throw Error("window " + format_uint(ident) + " cannot be " + format_int(width) + " x " + format_int(height));
+    window(ident).size = std::pair{width, height};
+}
+
+void Host::place(std::uint32_t window, std::string_view gauge, std::int32_t x, std::int32_t y,
+                 std::optional<std::int32_t> width, std::optional<std::int32_t> height) {
     require_layout_stage("placing a gauge");
     std::size_t gi = gauge_index(gauge);
     Gauge& g = gauges_[gi];
     if (g.window >= 0)
-        throw Error("gauge " + quote(g.name) + " is already placed in window " +
+        throw Error("gauge " + quote_cut(g.name) + " is already placed in window " +
                     format_uint(windows_[static_cast<std::size_t>(g.window)].ident));
     if (!find_window(window)) add_window(window, true);
     Window* w = find_window(window);
     w->gauges.push_back(gi);
     g.window = static_cast<int>(w - windows_.data());
     g.header->position = PIXPOINT{x, y};
+    g.x = x;
+    g.y = y;
+    g.width = width;
+    g.height = height;
 }
 
 std::optional<std::size_t> Host::find_gauge(std::string_view gauge) const {
@@ -251,12 +265,12 @@ std::optional<std::size_t> Host::find_gauge(std::string_view gauge) const {
 
 std::size_t Host::gauge_index(std::string_view gauge) const {
     if (auto i = find_gauge(gauge)) return *i;
-    throw Error("unknown gauge " + quote(gauge));
+    throw Error("unknown gauge " + quote_cut(gauge));
 }
 
 const Host::Gauge& Host::placed_gauge(std::string_view gauge) const {
     const Gauge& g = gauges_[gauge_index(gauge)];
-    if (g.window < 0) throw Error("gauge " + quote(g.id) + " is not placed in any window");
+    if (g.window < 0) throw Error("gauge " + quote_cut(g.id) + " is not placed in any window");
     return g;
 }
 
@@ -288,6 +302,23 @@ std::vector<std::uint32_t> Host::windows() const {
     std::vector<std::uint32_t> out;
     for (const Window& w : windows_) out.push_back(w.ident);
     return out;
+}
+
+std::vector<PlacedGauge> Host::window_gauges(std::uint32_t ident) const {
+    const Window* w = find_window(ident);
+    if (!w) throw Error("unknown window " + format_uint(ident));
+    std::vector<PlacedGauge> out;
+    for (std::size_t gi : w->gauges) {
+        const Gauge& g = gauges_[gi];
+        out.push_back(PlacedGauge{g.id, g.header, g.x, g.y, g.width, g.height});
+    }
+    return out;
+}
+
+std::optional<std::pair<std::int32_t, std::int32_t>> Host::window_size(std::uint32_t ident) const {
+    const Window* w = find_window(ident);
+    if (!w) throw Error("unknown window " + format_uint(ident));
+    return w->size;
 }
 
 std::vector<std::uint32_t> Host::open_windows() const {
@@ -410,6 +441,11 @@ void Host::record_values(Gauge& g) {
                     v.v[0] = n->update ? n->update(n) : token_value(n->source);
                     v.present = true;
                 }
+                // The first frame draws the needle where it points; later ones turn it
+                // no faster than it may go.
+                const double target = host::needle_angle(*n, v.present ? v.v[0] : 0.0);
+                v.angle = v.angled ? step_needle(v.angle, target, n->max_degrees_per_update) : target;
+                v.angled = true;
                 break;
             }
             case ELEMENT_TYPE_STRING: {
@@ -556,17 +592,23 @@ void Host::window_command(WindowOp op, std::uint32_t ident) {
 }
 
 void Host::key_event(std::uint32_t event, std::uint32_t value) {
-    keys_.push_back(KeyEvent{event, value});
+    if (keys_.size() < options_.key_log_limit)
+        keys_.push_back(KeyEvent{event, value});
+    else if (keys_not_kept_ < UINT64_MAX)
+        ++keys_not_kept_;
     if (event == KEY_PANEL_WINDOW_TOGGLE) window_command(WindowOp::toggle, value);
     if (event == KEY_PANEL_WINDOW_OPEN) window_command(WindowOp::open, value);
     if (event == KEY_PANEL_WINDOW_CLOSE) window_command(WindowOp::close, value);
 }
 
-std::vector<KeyEvent> Host::take_keys() {
-    std::vector<KeyEvent> out;
-    out.swap(keys_);
-    return out;
+KeyLog Host::take_key_log() {
+    KeyLog log{std::move(keys_), keys_not_kept_};
+    keys_ = {};
+    keys_not_kept_ = 0;
+    return log;
 }
+
+std::vector<KeyEvent> Host::take_keys() { return take_key_log().events; }
 
 // ---- Mouse ----------------------------------------------------------------------
 
@@ -612,7 +654,7 @@ std::size_t Host::checked_element(std::string_view gauge, std::size_t index) con
     std::size_t gi = gauge_index(gauge);
     const Gauge& g = gauges_[gi];
     if (index >= g.elements.size())
-        throw Error("gauge " + quote(g.id) + " has no element " + format_uint(index) + " (it has " +
+        throw Error("gauge " + quote_cut(g.id) + " has no element " + format_uint(index) + " (it has " +
                     format_uint(g.elements.size()) + ", from 0)");
     return gi;
 }
@@ -636,6 +678,13 @@ std::optional<ElementValue> Host::element_value(std::string_view gauge, std::siz
     ElementValue out{g.elements[index]->type, v.count, {v.v[0], v.v[1], v.v[2]}, {}};
     if (out.kind == ELEMENT_TYPE_STRING) out.text = v.text;
     return out;
+}
+
+std::optional<double> Host::needle_angle(std::string_view gauge, std::size_t index) const {
+    const Gauge& g = gauges_[checked_element(gauge, index)];
+    const Value& v = g.values[index];
+    if (!g.ran || !v.angled || g.elements[index]->type != ELEMENT_TYPE_NEEDLE) return std::nullopt;
+    return v.angle;
 }
 
 // ---- Inspection -----------------------------------------------------------------
@@ -665,29 +714,29 @@ const INSPECT_FIELD& Host::field(std::string_view name, std::uint32_t& index) co
     if (std::size_t lb = name.find('['); lb != std::string_view::npos) {
         std::string_view digits = name.substr(lb + 1);
         if (digits.size() < 2 || digits.back() != ']' || digits.size() > 11)
-            throw Error("malformed state field " + quote(name));
+            throw Error("malformed state field " + quote_cut(name));
         digits.remove_suffix(1);
         std::uint64_t n = 0;
         for (char c : digits) {
-            if (c < '0' || c > '9') throw Error("malformed state field " + quote(name));
+            if (c < '0' || c > '9') throw Error("malformed state field " + quote_cut(name));
             n = n * 10 + static_cast<std::uint64_t>(c - '0');
         }
-        if (n > UINT32_MAX) throw Error("state field index out of range in " + quote(name));
+        if (n > UINT32_MAX) throw Error("state field index out of range in " + quote_cut(name));
         wanted = static_cast<std::uint32_t>(n);
         base = name.substr(0, lb);
     }
     auto it = field_by_name_.find(std::string(base));
-    if (it == field_by_name_.end()) throw Error("unknown state field " + quote(base));
+    if (it == field_by_name_.end()) throw Error("unknown state field " + quote_cut(base));
     const INSPECT_FIELD& f = inspect_->fields[it->second];
     if (!wanted && f.count > 1)
-        throw Error("state field " + quote(base) + " is an array of " + format_uint(f.count) +
+        throw Error("state field " + quote_cut(base) + " is an array of " + format_uint(f.count) +
                     "; name one element, as " + std::string(base) + "[0]");
     index = wanted.value_or(0);
     if (index >= f.count)
-        throw Error("state field " + quote(base) + " has " + format_uint(f.count) + " element" +
+        throw Error("state field " + quote_cut(base) + " has " + format_uint(f.count) + " element" +
                     (f.count == 1 ? "" : "s") + "; there is no [" + format_uint(index) + "]");
-    if (!f.address) throw Error("state field " + quote(base) + " has no storage");
-    if (f.type > INSPECT_F64) throw Error("state field " + quote(base) + " has an unknown type");
+    if (!f.address) throw Error("state field " + quote_cut(base) + " has no storage");
+    if (f.type > INSPECT_F64) throw Error("state field " + quote_cut(base) + " has an unknown type");
     return f;
 }
 
@@ -719,7 +768,7 @@ std::size_t Host::sound_index(std::string_view name) const {
     require_inspect();
     for (std::size_t i = 0; i < sound_tracks_.size(); ++i)
         if (const char* n = inspect_->sound_names[i]; n && name == n) return i;
-    throw Error("unknown sound " + quote(name));
+    throw Error("unknown sound " + quote_cut(name));
 }
 
 bool Host::has_sound(std::string_view name) const {
@@ -791,7 +840,10 @@ std::string Host::show_value(std::string_view gauge, std::size_t index) const {
     return value_line(gauges_[gauge_index(gauge)].id, index, v);
 }
 
-std::string Host::show_keys() { return keys_line(take_keys()); }
+std::string Host::show_keys() {
+    KeyLog log = take_key_log();
+    return keys_line(log.events, log.more);
+}
 std::string Host::show_sounds() { return sounds_line(take_sounds()); }
 
 std::string Host::show_volume(std::string_view sound) const {

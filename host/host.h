@@ -28,6 +28,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "host/error.h"
@@ -66,6 +67,14 @@ struct ElementValue {
     std::string text;  // strings only
 };
 
+// A gauge as its window holds it: where the panel configuration puts it and how large.
+struct PlacedGauge {
+    std::string id;
+    const GAUGEHDR* header;
+    std::int32_t x, y;
+    std::optional<std::int32_t> width, height;  // as configured; else the gauge's own
+};
+
 // A SystemsState field's value: integers exactly, floating values as doubles.
 struct StateValue {
     bool integer;
@@ -74,8 +83,18 @@ struct StateValue {
     double number() const { return integer ? static_cast<double>(i) : d; }
 };
 
-// The text of the line a query prints, for each kind of answer.
-std::string keys_line(const std::vector<KeyEvent>& keys);
+// The key events sent since the log was last taken: the first kKeyLogLimit of them (the
+// Host's option), and how many more came that were only counted. The bound keeps a long
+// run from holding every event (a cold aircraft sends a dozen a frame).
+constexpr std::size_t kKeyLogLimit = 100'000;
+struct KeyLog {
+    std::vector<KeyEvent> events;
+    std::uint64_t more = 0;
+};
+
+// The text of the line a query prints, for each kind of answer. Key events not kept end
+// the line with "... and N more".
+std::string keys_line(const std::vector<KeyEvent>& keys, std::uint64_t more = 0);
 std::string sounds_line(const std::vector<SoundChange>& sounds);
 std::string windows_line(const std::vector<std::uint32_t>& windows);
 std::string state_text(const StateValue& v);
@@ -92,8 +111,9 @@ std::string_view gauge_identifier(std::string_view name);
 class Host {
 public:
     struct Options {
-        double fps = 18;                     // visual frames per host second
-        RESOURCE_HANDLE resource = nullptr;  // the module's resource handle, passed with service 2
+        double fps = 18;                           // visual frames per host second
+        RESOURCE_HANDLE resource = nullptr;        // the module's resource handle, passed with service 2
+        std::size_t key_log_limit = kKeyLogLimit;  // key events kept until taken
     };
 
     Host(GAUGESIMPORT* imports, const GAUGESLINKAGE* linkage, const ACPX_INSPECT* inspect = nullptr);
@@ -105,8 +125,11 @@ public:
     // ---- Layout (before the panel starts) ----
     void load_panel(const PanelConfig& config);
     void add_window(std::uint32_t ident, bool open, std::string title = {});
+    // The window's own size in its units (panel.cfg's size_mm).
+    void set_window_size(std::uint32_t ident, std::int32_t width, std::int32_t height);
     // Places a gauge (full name or identifier) in a window, which is added open if new.
-    void place(std::uint32_t window, std::string_view gauge, std::int32_t x = 0, std::int32_t y = 0);
+    void place(std::uint32_t window, std::string_view gauge, std::int32_t x = 0, std::int32_t y = 0,
+               std::optional<std::int32_t> width = {}, std::optional<std::int32_t> height = {});
 
     // ---- Life ----
     // Creates every placed gauge in configuration order. Frames, clicks and holds start
@@ -146,6 +169,9 @@ public:
     bool has_window(std::uint32_t ident) const { return find_window(ident) != nullptr; }
     std::vector<std::uint32_t> windows() const;       // every window, in configuration order
     std::vector<std::uint32_t> open_windows() const;  // ascending
+    // A window's gauges in placement order, and its size when the configuration gives it.
+    std::vector<PlacedGauge> window_gauges(std::uint32_t ident) const;
+    std::optional<std::pair<std::int32_t, std::int32_t>> window_size(std::uint32_t ident) const;
     bool has_inspect() const { return inspect_ != nullptr; }
     // Throws Error, saying what is missing, when the module has no inspection export.
     void require_inspect() const;
@@ -157,6 +183,9 @@ public:
     bool element_shown(std::string_view gauge, std::size_t index) const;
     // Empty when the element has no value or the gauge has not run a frame.
     std::optional<ElementValue> element_value(std::string_view gauge, std::size_t index) const;
+    // The angle at which the host draws a needle (host/drawing.h), as the last frame left
+    // it; empty when the gauge has not run a frame or the element is not a needle.
+    std::optional<double> needle_angle(std::string_view gauge, std::size_t index) const;
 
     // ---- Inspection ----
     // Throws Error for an unknown field, an index out of range, or no inspection export.
@@ -166,7 +195,8 @@ public:
     std::uint32_t sound_requests_dropped() const { return dropped_; }
 
     // ---- Logs: taking them clears them ----
-    std::vector<KeyEvent> take_keys();
+    KeyLog take_key_log();
+    std::vector<KeyEvent> take_keys();  // the events kept; the count of the others goes too
     std::vector<SoundChange> take_sounds();
     const std::vector<KeyEvent>& keys() const { return keys_; }
 
@@ -188,6 +218,8 @@ private:
         std::uint8_t count = 0;
         double v[3] = {0, 0, 0};
         char text[STRING_TEXT_CAPACITY] = {};
+        double angle = 0;  // needles: the angle drawn, kept from frame to frame
+        bool angled = false;
     };
     struct Gauge {
         GAUGEHDR* header = nullptr;
@@ -197,12 +229,15 @@ private:
         bool ran = false;
         bool created = false;
         int window = -1;  // index in windows_, -1 when not placed
+        std::int32_t x = 0, y = 0;
+        std::optional<std::int32_t> width, height;
     };
     struct Window {
         std::uint32_t ident;
         std::string title;
         bool open;
         std::vector<std::size_t> gauges;  // indexes in gauges_, in placement order
+        std::optional<std::pair<std::int32_t, std::int32_t>> size;
     };
     enum class WindowOp { open, close, toggle };
     struct Token {
@@ -264,6 +299,7 @@ private:
     std::map<std::string, double, std::less<>> calc_;
 
     std::vector<KeyEvent> keys_;
+    std::uint64_t keys_not_kept_ = 0;
 
     std::unordered_map<std::string, std::size_t> field_by_name_;
     std::vector<SoundTrack> sound_tracks_;

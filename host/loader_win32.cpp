@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/error.h"
+#include "host/format.h"
 #include "host/loader.h"
 
 namespace acpx::host {
@@ -28,13 +29,32 @@ std::string narrow(const wchar_t* w, int length) {
     return s;
 }
 
-std::string system_message(DWORD code) {
+// The system's text for an error about `file`. Its inserts are filled in here, not by
+// FormatMessage, which would read as many arguments as the text asks for: the first
+// ("%1 is not a valid Win32 application") names the file, any other is left out.
+std::string system_message(DWORD code, const std::string& file) {
     char* text = nullptr;
     DWORD n =
         FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                        nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
-    std::string s = n && text ? std::string(text, n) : "error " + std::to_string(code);
+    std::string raw = n && text ? std::string(text, n) : "error " + std::to_string(code);
     if (text) LocalFree(text);
+    std::string s;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] != '%' || i + 1 >= raw.size() || raw[i + 1] < '1' || raw[i + 1] > '9') {
+            s += raw[i];
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (j < raw.size() && raw[j] >= '0' && raw[j] <= '9') ++j;
+        if (j - i == 2 && raw[i + 1] == '1') s += quote(file);
+        // A printf format after the number, "%1!s!", goes with it.
+        if (j < raw.size() && raw[j] == '!') {
+            std::size_t end = raw.find('!', j + 1);
+            if (end != std::string::npos) j = end + 1;
+        }
+        i = j - 1;
+    }
     while (!s.empty() && (s.back() == '\n' || s.back() == '\r' || s.back() == ' ' || s.back() == '.')) s.pop_back();
     return s;
 }
@@ -43,7 +63,7 @@ std::string system_message(DWORD code) {
 
 ModuleLibrary::ModuleLibrary(const std::string& path) {
     HMODULE module = LoadLibraryW(wide(path).c_str());
-    if (!module) throw Error("cannot load module \"" + path + "\": " + system_message(GetLastError()));
+    if (!module) throw Error("cannot load module \"" + path + "\": " + system_message(GetLastError(), path));
     handle_ = module;
 }
 

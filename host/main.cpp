@@ -1,13 +1,14 @@
 // panelhost: plays the simulator's part for the gauge module. Loads the module through
 // its exports, places its gauges from a panel configuration, and runs scenario scripts.
 //
-//     panelhost [--module FILE] [--panel FILE] [--fps N] SCRIPT...
+//     panelhost [--module FILE] [--panel FILE] [--fps N] [--bitmaps DIR] SCRIPT...
 //
 // Exit status: 0 when every expect held, 1 when one failed, 2 when an input could not be
 // used. Standard output carries nothing but the lines of `show` commands.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -22,6 +23,9 @@
 #include "host/loader.h"
 #include "host/panel_config.h"
 #include "host/scenario.h"
+#ifdef ACPX_HAVE_RENDER
+#include "host/render.h"
+#endif
 
 #ifndef ACPX_SOURCE_PANEL
 #define ACPX_SOURCE_PANEL ""
@@ -32,13 +36,15 @@ namespace {
 using namespace acpx::host;
 
 constexpr const char* USAGE =
-    "Usage: panelhost [--module FILE] [--panel FILE] [--fps N] SCRIPT...\n"
+    "Usage: panelhost [--module FILE] [--panel FILE] [--fps N] [--bitmaps DIR] SCRIPT...\n"
     "\n"
     "Runs scenario scripts against the gauge module, playing the simulator's panel system.\n"
     "\n"
     "  --module FILE  the module to load (default: the inspection build beside panelhost)\n"
     "  --panel FILE   the panel configuration (default: the project's panel/panel.cfg)\n"
     "  --fps N        visual frames per host second (default: 18)\n"
+    "  --bitmaps DIR  the gauge bitmaps that render draws, NUMBER.bmp (default: bitmaps/\n"
+    "                 beside the module; render is a feature of the Linux panelhost)\n"
     "  SCRIPT         scenario files, run in order as one scenario; - reads standard input\n"
     "\n"
     "Exit status: 0 when every expect held, 1 when an expect failed, 2 when an input\n"
@@ -62,8 +68,9 @@ std::string stem_of(const std::string& path) {
 }
 
 bool file_exists(const std::string& path) {
+    std::error_code ec;
     std::ifstream f(path, std::ios::binary);
-    return f.good();
+    return f.good() && !std::filesystem::is_directory(path, ec);
 }
 
 std::string read_file(const std::string& path, const char* what) {
@@ -72,6 +79,10 @@ std::string read_file(const std::string& path, const char* what) {
         s << std::cin.rdbuf();
         return s.str();
     }
+    // A directory opens as a stream on some systems and not on others; it is not a file.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw Stop{"panelhost: cannot read " + std::string(what) + " " + quote(path) + ": it is a directory"};
     std::ifstream f(path, std::ios::binary);
     if (!f) throw Stop{"panelhost: cannot read " + std::string(what) + " " + quote(path) + ": " + std::strerror(errno)};
     std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
@@ -96,7 +107,7 @@ std::string default_panel(const std::string& exe_dir) {
 }
 
 struct Arguments {
-    std::string module, panel;
+    std::string module, panel, bitmaps;
     double fps = 18;
     std::vector<std::string> scripts;
     bool help = false;
@@ -128,17 +139,19 @@ Arguments parse_arguments(int argc, char** argv) {
             return false;
         };
         std::string fps;
-        if (options && (value_of("--module", a.module) || value_of("--panel", a.panel))) continue;
+        if (options &&
+            (value_of("--module", a.module) || value_of("--panel", a.panel) || value_of("--bitmaps", a.bitmaps)))
+            continue;
         if (options && value_of("--fps", fps)) {
             auto n = parse_number(fps);
             if (!n || !(*n > 0) || *n > 1e6)
                 throw Stop{"panelhost: --fps needs a number of frames per second, above 0 and at most 1000000, not " +
-                           quote(fps)};
+                           quote_cut(fps)};
             a.fps = *n;
             continue;
         }
         if (options && arg.size() > 1 && arg[0] == '-')
-            throw Stop{"panelhost: unknown option " + quote(arg) + "\nTry panelhost --help."};
+            throw Stop{"panelhost: unknown option " + quote_cut(arg) + "\nTry panelhost --help."};
         a.scripts.push_back(arg);
     }
     if (a.scripts.empty()) throw Stop{"panelhost: no scenario script given\nTry panelhost --help."};
@@ -187,10 +200,17 @@ int run(int argc, char** argv) {
         auto part = parse_scenario(script == "-" ? "<stdin>" : script, text);
         commands.insert(commands.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
     }
-    resolve_scenario(commands, host);
+    if (args.bitmaps.empty()) args.bitmaps = directory_of(args.module) + "/bitmaps";
+#ifdef ACPX_HAVE_RENDER
+    CairoPainter painter(args.bitmaps);
+    WindowPainter* painter_used = &painter;
+#else
+    WindowPainter* painter_used = nullptr;
+#endif
+    resolve_scenario(commands, host, painter_used);
 
     host.start();
-    int status = run_scenario(commands, host, std::cout, std::cerr);
+    int status = run_scenario(commands, host, std::cout, std::cerr, painter_used);
     host.stop();
     std::cout.flush();
     return status;

@@ -43,6 +43,7 @@ public:
     Reader(const std::string& file, const PanelReadOptions& options) : file_(file), options_(options) {}
 
     PanelConfig read(std::string_view text) {
+        const std::string_view whole = text;
         if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
         for (;;) {
             std::size_t nl = text.find('\n');
@@ -51,12 +52,21 @@ public:
             if (nl == std::string_view::npos) break;
             text.remove_prefix(nl + 1);
         }
+        if (config_.windows.empty()) fail("the file holds no window" + why_no_window(whole), 1);
         finish();
         return std::move(config_);
     }
 
 private:
     enum class Section { none, titles, window, other };
+
+    // Why a file that holds no window may look empty to this reader.
+    static std::string why_no_window(std::string_view text) {
+        if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF")
+            return ": it is UTF-16 text; save it as ANSI or UTF-8";
+        if (text.find('\0') != std::string_view::npos) return ": it is not text (it holds NUL bytes)";
+        return " ([WindowNN] section)";
+    }
 
     [[noreturn]] void fail(const std::string& message, int line = 0) const {
         throw FileError(file_, line ? line : line_, message);
@@ -67,13 +77,13 @@ private:
         if (line.empty() || line[0] == ';' || line.substr(0, 2) == "//") return;
         if (std::size_t c = line.find("//"); c != std::string_view::npos) line = trim(line.substr(0, c));
         if (line[0] == '[') {
-            if (line.back() != ']') fail("malformed section header " + quote(line));
+            if (line.back() != ']') fail("malformed section header " + quote_cut(line));
             open_section(trim(line.substr(1, line.size() - 2)));
             return;
         }
         std::size_t eq = line.find('=');
         if (eq == std::string_view::npos) {
-            if (section_ == Section::window) fail("expected key=value, found " + quote(line));
+            if (section_ == Section::window) fail("expected key=value, found " + quote_cut(line));
             return;
         }
         std::string key = lowered(trim(line.substr(0, eq)));
@@ -120,13 +130,30 @@ private:
             once(key);
             auto n = parse_number(value);
             auto id = n ? whole_number(*n, 0, UINT32_MAX) : std::nullopt;
-            if (!id) fail("ident must be a window number, found " + quote(value));
+            if (!id) fail("ident must be a window number, found " + quote_cut(value));
             w.ident = static_cast<std::uint32_t>(*id);
             ident_lines_.back() = line_;
         } else if (key == "visible") {
             once(key);
-            if (value != "0" && value != "1") fail("visible must be 0 or 1, found " + quote(value));
+            if (value != "0" && value != "1") fail("visible must be 0 or 1, found " + quote_cut(value));
             w.visible = value == "1";
+        } else if (key == "size_mm") {
+            once(key);
+            std::size_t comma = value.find(',');
+            std::optional<std::int32_t> wide, high;
+            auto side = [](std::string_view text) -> std::optional<std::int32_t> {
+                auto n = parse_number(trim(text));
+                auto v = n ? whole_number(*n, 1, INT32_MAX) : std::nullopt;
+                if (!v) return std::nullopt;
+                return static_cast<std::int32_t>(*v);
+            };
+            if (comma != std::string_view::npos) {
+                wide = side(value.substr(0, comma));
+                high = side(value.substr(comma + 1));
+            }
+            if (!wide || !high)
+                fail("size_mm must be a width and a height, positive whole numbers, found " + quote(value));
+            w.size = std::pair{*wide, *high};
         } else if (numbered(key, "gauge")) {
             once(key);
             gauge_line(w, value);
@@ -136,13 +163,13 @@ private:
     void gauge_line(PanelWindow& w, std::string_view value) {
         static const std::string usage = "expected file!gauge name, x, y[, width[, height]], found ";
         std::size_t bang = value.find('!');
-        if (bang == std::string_view::npos) fail(usage + quote(value));
+        if (bang == std::string_view::npos) fail(usage + quote_cut(value));
         std::string_view file = trim(value.substr(0, bang));
         bool ours = false;
         for (const std::string& f : options_.module_files) ours = ours || same_text(file, f);
         if (!ours) {
             config_.warnings.push_back(file_ + ":" + std::to_string(line_) + ": warning: skipping a gauge of " +
-                                       quote(file) + ", which is not this module");
+                                       quote_cut(file) + ", which is not this module");
             return;
         }
         std::vector<std::string_view> fields;
@@ -153,7 +180,7 @@ private:
             if (comma == std::string_view::npos) break;
             rest = rest.substr(comma + 1);
         }
-        if (fields.size() < 3 || fields.size() > 5 || fields[0].empty()) fail(usage + quote(value));
+        if (fields.size() < 3 || fields.size() > 5 || fields[0].empty()) fail(usage + quote_cut(value));
         PanelGauge g;
         g.name = std::string(fields[0]);
         g.line = line_;
@@ -161,9 +188,9 @@ private:
         g.y = coordinate(fields[2], "y", INT32_MIN);
         if (fields.size() > 3) g.width = coordinate(fields[3], "width", 1);
         if (fields.size() > 4) g.height = coordinate(fields[4], "height", 1);
-        if (options_.has_gauge && !options_.has_gauge(g.name)) fail("the module has no gauge " + quote(g.name));
+        if (options_.has_gauge && !options_.has_gauge(g.name)) fail("the module has no gauge " + quote_cut(g.name));
         if (auto it = placed_.find(g.name); it != placed_.end())
-            fail("gauge " + quote(g.name) + " is already placed at line " + std::to_string(it->second));
+            fail("gauge " + quote_cut(g.name) + " is already placed at line " + std::to_string(it->second));
         placed_[g.name] = line_;
         w.gauges.push_back(std::move(g));
     }
@@ -173,7 +200,7 @@ private:
         auto v = n ? whole_number(*n, lo, INT32_MAX) : std::nullopt;
         if (!v)
             fail(std::string(what) + (lo > 0 ? " must be a positive whole number" : " must be a whole number") +
-                 ", found " + quote(text));
+                 ", found " + quote_cut(text));
         return static_cast<std::int32_t>(*v);
     }
 

@@ -1,6 +1,7 @@
 // The reader of the simulator's panel configuration (panel.cfg), for the part a host of
 // this module needs: window titles, and for each [WindowNN] its number (ident), whether it
-// is open at start (visible) and its gauge lines
+// is open at start (visible), its size in its own units (size_mm=1024,768) and its gauge
+// lines
 //
 //     gauge00=acpanelx!tarvek elec_mas_sw_k1, 10, 20, 128
 //
@@ -14,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace acpx::host {
@@ -30,8 +32,9 @@ struct PanelWindow {
     std::string title;    // from [Window Titles], empty when none
     std::uint32_t ident = 0;
     bool visible = false;
-    int line = 0;                    // of the section header
-    std::vector<PanelGauge> gauges;  // in the order of their lines
+    std::optional<std::pair<std::int32_t, std::int32_t>> size;  // size_mm: width and height in its units
+    int line = 0;                                               // of the section header
+    std::vector<PanelGauge> gauges;                             // in the order of their lines
 };
 
 struct PanelConfig {
@@ -47,8 +50,9 @@ struct PanelReadOptions {
 };
 
 // Reads `text`, the contents of the file `file`. Throws FileError for anything that
-// cannot be used: a malformed line, a window without a number, a gauge the module does
-// not have, a gauge placed twice.
+// cannot be used: a file with no window (empty, or UTF-16 or binary, which read as no
+// lines of this format), a malformed line, a window without a number, a gauge the module
+// does not have, a gauge placed twice.
 PanelConfig parse_panel_config(const std::string& file, std::string_view text, const PanelReadOptions& options = {});
 
 }  // namespace acpx::host

@@ -89,6 +89,10 @@ namespace {
 
 // ---- Parsing --------------------------------------------------------------------
 
+// The most frames one `frame` or `hold` runs: 64 days at 18 frames a second, minutes of
+// the host's time. A count beyond it is a typo that would run for ever.
+constexpr std::int64_t kMaxFrames = 100'000'000;
+
 // The commands, and the queries of show and expect, with the arguments they take.
 struct VerbRow {
     std::string_view word;
@@ -106,6 +110,7 @@ constexpr VerbRow kVerbs[] = {
     {"calc", Verb::calc, "calc \"EXPR\" V"},
     {"click", Verb::click, "click G X Y [left|right|move]"},
     {"hold", Verb::hold, "hold G X Y N"},
+    {"render", Verb::render, "render W FILE.png"},
     {"show", Verb::show,
      "show state F | element G I | value G I | keys | sounds | volume NAME | windows | token N | named NAME | gauges"},
     {"expect", Verb::expect,
@@ -162,13 +167,13 @@ void need(bool ok, const char* usage_text) {
 }
 
 double number(const Word& w) {
-    if (w.quoted) fail("expected a number, found the text " + quote(w.text));
+    if (w.quoted) fail("expected a number, found the text " + quote_cut(w.text));
     auto n = parse_number(w.text);
     if (!n) {
         if (!w.text.empty() &&
             (w.text[0] == '-' || w.text[0] == '+' || w.text[0] == '.' || (w.text[0] >= '0' && w.text[0] <= '9')))
-            fail("malformed number " + quote(w.text));
-        fail("expected a number, found " + quote(w.text));
+            fail("malformed number " + quote_cut(w.text));
+        fail("expected a number, found " + quote_cut(w.text));
     }
     return *n;
 }
@@ -189,7 +194,7 @@ std::int64_t whole(const Word& w, std::int64_t lo, std::int64_t hi, const char* 
     auto v = whole_number(n, lo, hi);
     if (!v)
         fail(std::string(what) + " must be a whole number from " + format_int(lo) + " to " + format_int(hi) + ", not " +
-             w.text);
+             cut(w.text));
     return *v;
 }
 
@@ -209,7 +214,7 @@ void windows_args(Command& c, const std::vector<Word>& args, std::size_t from) {
 
 double tolerance(const Word& w) {
     double t = number(w);
-    if (!(t >= 0 && std::isfinite(t))) fail("a tolerance must be 0 or more, not " + w.text);
+    if (!(t >= 0 && std::isfinite(t))) fail("a tolerance must be 0 or more, not " + cut(w.text));
     return t;
 }
 
@@ -248,7 +253,7 @@ void expected_number(Command& c, bool allow_none) {
 void expected_keys(Command& c) {
     for (const Word& w : c.expected) {
         std::size_t colon = w.text.find(':');
-        if (w.quoted || colon == std::string::npos) fail("expected EVENT:VALUE, found " + quote(w.text));
+        if (w.quoted || colon == std::string::npos) fail("expected EVENT:VALUE, found " + quote_cut(w.text));
         Word event{w.text.substr(0, colon), false}, value{w.text.substr(colon + 1), false};
         auto e = static_cast<std::uint32_t>(whole(event, 0, UINT32_MAX, "a key event"));
         // A value as the module sends it: 32 bits, written signed or unsigned.
@@ -270,8 +275,8 @@ void expected_sounds(Command& c) {
         else if (kind == "stop")
             k = SoundChangeKind::stop;
         else
-            fail("expected play:NAME, loop:NAME or stop:NAME, found " + quote(w.text));
-        if (name.empty()) fail("a sound name is missing in " + quote(w.text));
+            fail("expected play:NAME, loop:NAME or stop:NAME, found " + quote_cut(w.text));
+        if (name.empty()) fail("a sound name is missing in " + quote_cut(w.text));
         c.sounds.push_back(SoundChange{k, name});
     }
 }
@@ -279,7 +284,7 @@ void expected_sounds(Command& c) {
 void parse_query(Command& c, const std::vector<Word>& w) {
     need(w.size() >= 2, usage(c.verb));
     const QueryRow* q = find_row(kQueries, w[1]);
-    if (!q) fail("unknown query " + quote(w[1].text) + "; " + std::string(usage(c.verb)));
+    if (!q) fail("unknown query " + quote_cut(w[1].text) + "; " + std::string(usage(c.verb)));
     c.query = q->query;
     std::size_t arity = q->arity;
     if (c.verb == Verb::show) {
@@ -341,7 +346,7 @@ void parse_query(Command& c, const std::vector<Word>& w) {
 
 void parse_command(Command& c, const std::vector<Word>& w) {
     const VerbRow* v = find_row(kVerbs, w[0]);
-    if (!v) fail("unknown command " + quote(w[0].text));
+    if (!v) fail("unknown command " + quote_cut(w[0].text));
     c.verb = v->verb;
     const char* u = v->usage;
     switch (c.verb) {
@@ -353,12 +358,12 @@ void parse_command(Command& c, const std::vector<Word>& w) {
             break;
         case Verb::frame:
             need(w.size() <= 2, u);
-            if (w.size() == 2) c.count = static_cast<std::uint64_t>(whole(w[1], 0, INT64_C(1) << 53, "a frame count"));
+            if (w.size() == 2) c.count = static_cast<std::uint64_t>(whole(w[1], 0, kMaxFrames, "a frame count"));
             break;
         case Verb::time: {
             need(w.size() == 2, u);
             c.value = number(w[1]);
-            if (!(c.value >= 0)) fail("the time must be 0 seconds or more, not " + w[1].text);
+            if (!(c.value >= 0)) fail("the time must be 0 seconds or more, not " + cut(w[1].text));
             break;
         }
         case Verb::token:
@@ -390,7 +395,7 @@ void parse_command(Command& c, const std::vector<Word>& w) {
             c.x = static_cast<std::int32_t>(whole(w[2], INT32_MIN, INT32_MAX, "X"));
             c.y = static_cast<std::int32_t>(whole(w[3], INT32_MIN, INT32_MAX, "Y"));
             if (!click) {
-                c.count = static_cast<std::uint64_t>(whole(w[4], 0, INT64_C(1) << 53, "a frame count"));
+                c.count = static_cast<std::uint64_t>(whole(w[4], 0, kMaxFrames, "a frame count"));
             } else if (w.size() == 5) {
                 const std::string& b = w[4].text;
                 if (b == "left" && !w[4].quoted)
@@ -400,10 +405,15 @@ void parse_command(Command& c, const std::vector<Word>& w) {
                 else if (b == "move" && !w[4].quoted)
                     c.button = Button::move;
                 else
-                    fail("unknown mouse event " + quote(b) + "; use left, right or move");
+                    fail("unknown mouse event " + quote_cut(b) + "; use left, right or move");
             }
             break;
         }
+        case Verb::render:
+            need(w.size() == 3, u);
+            c.windows.push_back(static_cast<std::uint32_t>(whole(w[1], 0, UINT32_MAX, "a window number")));
+            c.name = name_word(w[2]);
+            break;
         case Verb::show:
         case Verb::expect:
             parse_query(c, w);
@@ -447,8 +457,13 @@ void check_windows(const std::vector<std::uint32_t>& windows, const Host& host) 
         if (!host.has_window(w)) fail("unknown window " + format_uint(w) + ": the panel has no such window");
 }
 
-void resolve(Command& c, const Host& host) {
+void resolve(Command& c, const Host& host, const WindowPainter* painter) {
     switch (c.verb) {
+        case Verb::render:
+            if (!painter)
+                fail("render: this panelhost draws no pictures; windows are rendered by the Linux build of panelhost");
+            check_windows(c.windows, host);
+            return;
         case Verb::open:
         case Verb::close:
         case Verb::toggle:
@@ -456,8 +471,9 @@ void resolve(Command& c, const Host& host) {
             return;
         case Verb::click:
         case Verb::hold:
-            if (!host.has_gauge(c.name)) fail("unknown gauge " + quote(c.name));
-            if (!host.is_placed(c.name)) fail("gauge " + quote(c.name) + " is not placed in any window of the panel");
+            if (!host.has_gauge(c.name)) fail("unknown gauge " + quote_cut(c.name));
+            if (!host.is_placed(c.name))
+                fail("gauge " + quote_cut(c.name) + " is not placed in any window of the panel");
             return;
         case Verb::show:
         case Verb::expect:
@@ -488,7 +504,8 @@ void resolve(Command& c, const Host& host) {
                      (is_string ? " and its text in double quotes" : "") + ", then an optional tolerance");
             if (given == want + 1) {
                 double t = c.numbers.back();
-                if (!(t >= 0 && std::isfinite(t))) fail("a tolerance must be 0 or more, not " + c.expected.back().text);
+                if (!(t >= 0 && std::isfinite(t)))
+                    fail("a tolerance must be 0 or more, not " + cut(c.expected.back().text));
                 c.tolerance = t;
                 c.numbers.pop_back();
             }
@@ -502,7 +519,7 @@ void resolve(Command& c, const Host& host) {
         case Query::sounds:
             host.require_inspect();
             for (const SoundChange& s : c.sounds)
-                if (!host.has_sound(s.name)) fail("unknown sound " + quote(s.name));
+                if (!host.has_sound(s.name)) fail("unknown sound " + quote_cut(s.name));
             break;
         case Query::volume:
             (void)host.volume(c.name);
@@ -515,10 +532,10 @@ void resolve(Command& c, const Host& host) {
 
 }  // namespace
 
-void resolve_scenario(std::vector<Command>& commands, const Host& host) {
+void resolve_scenario(std::vector<Command>& commands, const Host& host, const WindowPainter* painter) {
     for (Command& c : commands) {
         try {
-            resolve(c, host);
+            resolve(c, host, painter);
         } catch (const Error& e) {
             throw FileError(c.file, c.line, e.what());
         }
@@ -637,9 +654,9 @@ std::optional<std::string> expect(const Command& c, Host& host) {
             return value_line(gauge_identifier(c.name), c.number, v);
         }
         case Query::keys: {
-            auto keys = host.take_keys();
-            if (keys == c.keys) return std::nullopt;
-            return keys_line(keys);
+            KeyLog log = host.take_key_log();
+            if (log.more == 0 && log.events == c.keys) return std::nullopt;
+            return keys_line(log.events, log.more);
         }
         case Query::sounds: {
             auto sounds = host.take_sounds();
@@ -669,7 +686,7 @@ std::optional<std::string> expect(const Command& c, Host& host) {
     return std::nullopt;
 }
 
-void execute(const Command& c, Host& host, std::ostream& out) {
+void execute(const Command& c, Host& host, std::ostream& out, std::ostream& err, WindowPainter* painter) {
     switch (c.verb) {
         case Verb::open:
             for_windows(c, host, &Host::open);
@@ -701,6 +718,11 @@ void execute(const Command& c, Host& host, std::ostream& out) {
         case Verb::hold:
             host.hold(c.name, c.x, c.y, c.count);
             break;
+        case Verb::render:
+            if (!painter) throw Error("render: this panelhost draws no pictures");
+            for (const std::string& w : painter->render(host, c.windows.at(0), c.name))
+                err << c.where() << ": warning: " << w << '\n';
+            break;
         case Verb::show: {
             std::string lines = show(c, host);
             out << lines;
@@ -714,7 +736,8 @@ void execute(const Command& c, Host& host, std::ostream& out) {
 
 }  // namespace
 
-int run_scenario(const std::vector<Command>& commands, Host& host, std::ostream& out, std::ostream& err) {
+int run_scenario(const std::vector<Command>& commands, Host& host, std::ostream& out, std::ostream& err,
+                 WindowPainter* painter) {
     std::uint32_t dropped_reported = host.sound_requests_dropped();
     for (const Command& c : commands) {
         try {
@@ -724,7 +747,7 @@ int run_scenario(const std::vector<Command>& commands, Host& host, std::ostream&
                     return 1;
                 }
             } else {
-                execute(c, host, out);
+                execute(c, host, out, err, painter);
             }
         } catch (const Error& e) {
             err << c.where() << ": " << e.what() << '\n';

@@ -27,7 +27,7 @@ struct Word {
 // or malformed quoted text.
 std::vector<Word> split_words(std::string_view line);
 
-enum class Verb { open, close, toggle, frame, time, token, named, calc, click, hold, show, expect };
+enum class Verb { open, close, toggle, frame, time, token, named, calc, click, hold, render, show, expect };
 enum class Query { state, element, value, keys, sounds, volume, windows, token, named, gauges };
 
 struct Command {
@@ -35,8 +35,8 @@ struct Command {
     int line = 0;
     Verb verb = Verb::frame;
     Query query = Query::state;          // show and expect
-    std::string name;                    // gauge, state field, named variable, sound or expression
-    std::vector<std::uint32_t> windows;  // open, close, toggle, expect windows
+    std::string name;                    // gauge, state field, named variable, sound, expression or file
+    std::vector<std::uint32_t> windows;  // open, close, toggle, render, expect windows
     bool all_windows = false;
     std::uint64_t count = 1;    // frame, hold
     std::uint32_t number = 0;   // token number, element index
@@ -57,16 +57,27 @@ struct Command {
     std::string where() const { return file + ":" + std::to_string(line); }
 };
 
+// What draws a window into a picture file for `render`. The Windows panelhost has none.
+class WindowPainter {
+public:
+    virtual ~WindowPainter() = default;
+    // Draws window `window` of `host` as the last frame left it into `file`; returns the
+    // warnings to report (each once in a run). Throws Error when it cannot.
+    virtual std::vector<std::string> render(const Host& host, std::uint32_t window, const std::string& file) = 0;
+};
+
 // Parses the text of the file `file`. Throws FileError at the first bad line.
 std::vector<Command> parse_scenario(const std::string& file, std::string_view text);
 
 // Checks every command against the module and panel of `host`; completes what depends on
 // them (the tolerance of an `expect value`). Throws FileError at the first bad command.
-void resolve_scenario(std::vector<Command>& commands, const Host& host);
+// A `render` without a painter is an error too.
+void resolve_scenario(std::vector<Command>& commands, const Host& host, const WindowPainter* painter = nullptr);
 
 // Runs resolved commands: `show` lines go to `out`, failures and warnings to `err`.
 // Returns 0 when every expect held, 1 at the first that failed (the run stops there),
 // 2 when a command could not be carried out.
-int run_scenario(const std::vector<Command>& commands, Host& host, std::ostream& out, std::ostream& err);
+int run_scenario(const std::vector<Command>& commands, Host& host, std::ostream& out, std::ostream& err,
+                 WindowPainter* painter = nullptr);
 
 }  // namespace acpx::host

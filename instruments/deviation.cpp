@@ -14,7 +14,7 @@ constexpr double kTurnStep = 5, kTurnSettled = 6;
 // The glide-slope bar's travel: 0..11 following the beam, 6 at rest, 13 out of view.
 constexpr double kGlideBarTop = 11, kGlideBarRest = 6, kGlideBarParked = 13;
 
-bool instrument_powered(const Elec& e) { return e.ac_instr1_powered == 1 && e.tadg_powered == 1; }
+bool instrument_powered(const Elec& e) { return e.ac_instr_powered[Side::left] == 1 && e.tadg_powered == 1; }
 
 // The plate's angle for the heading and a course (or its reciprocal), whole degrees.
 double plate_goal(double heading, double course) { return 360 - heading + course; }
@@ -40,7 +40,7 @@ void turn_plate(DeviationIndicator& d, const Nav1Readings& in, bool localizer_or
 }  // namespace
 
 bool nav1_receiver_live(const Elec& elec, const Radio& radio) {
-    return instrument_powered(elec) && elec.radio1_powered == 1 && nav_receiver_on(radio, kRadioSet1);
+    return instrument_powered(elec) && elec.radio_powered[kRadioSet1] == 1 && nav_receiver_on(radio, kRadioSet1);
 }
 
 double glide_bar_step(double bar, double glide_deviation) {
@@ -72,12 +72,13 @@ void update_deviation_indicator(DeviationIndicator& d, Nav& nav, const Elec& ele
 
     d.glide_flag = is_exactly_one(in.glide_valid) && live && in.failure == 0 ? 0 : 1;
     d.nav_flag = !(in.signal > 0) || !live || in.failure != 0 ? 1 : 0;
-    if (elec.ac_instr1_powered == 0 || in.failure == 1 || elec.tadg_powered == 0) d.nav_flag = d.glide_flag = 1;
+    if (elec.ac_instr_powered[Side::left] == 0 || in.failure == 1 || elec.tadg_powered == 0)
+        d.nav_flag = d.glide_flag = 1;
 
     // The glide-slope bar follows the beam; unpowered it rests at centre; with a station
     // that has no glide slope it parks out of view.
     double& bar = d.glide_bar;
-    const bool unpowered = elec.ac_instr1_powered == 0 || elec.radio1_powered == 0 ||
+    const bool unpowered = elec.ac_instr_powered[Side::left] == 0 || elec.radio_powered[kRadioSet1] == 0 ||
                            radio.nav_selector[kRadioSet1] == 0 || elec.tadg_powered == 0;
     if (in.has_glide_slope && live)
         bar = glide_bar_step(bar, in.glide_deviation);

@@ -52,7 +52,7 @@ double FSAPI card_angle_of_sprite(ELEMENT_SPRITE*) { return pdi.card_angle; }
 double FSAPI card_angle_of_needle(ELEMENT_NEEDLE*) { return pdi.card_angle; }
 double FSAPI deviation_shown(ELEMENT_SPRITE*) {
     const Elec& e = g_state.elec;
-    return e.ac_instr1_powered == 1 && e.tadg_powered == 1 ? pdi.deviation : 0.0;
+    return e.ac_instr_powered[Side::left] == 1 && e.tadg_powered == 1 ? pdi.deviation : 0.0;
 }
 double FSAPI glide_bar(ELEMENT_MOVING_IMAGE*) { return pdi.glide_bar; }
 double FSAPI knob_angle(ELEMENT_NEEDLE*) { return pdi.knob_angle; }

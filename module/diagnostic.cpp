@@ -9,6 +9,7 @@
 #include "module/gauge.h"
 #include "module/mouse.h"
 #include "module/state.h"
+#include "module/view.h"
 
 namespace acpx {
 
@@ -48,12 +49,21 @@ constexpr StringSpec readout(PIXPOINT position, std::uint32_t token, STRING_UPDA
                       .tokens = {token, TOKEN_NONE, TOKEN_NONE}};
 }
 
-constinit ElementTree tree{face(1, {0, 0}, 0x1,                                    //
-                                icon(4, {0, 0}, 0x40000006),                       // 1: never shown
-                                string(readout({0, 36}, 40, lighting_or_charge)),  // 2
-                                string(readout({0, 72}, 633, token_or_capacity)),  // 3
-                                string(readout({0, 108}, 630, pressure_or_elapsed)),
-                                string(readout({0, 144}, 326, vertical_speed_or_current)))};
+enum Readout : std::size_t {
+    kNeverShown = 1,
+    kLightingOrCharge,
+    kTokenOrCapacity,
+    kPressureOrElapsed,
+    kVerticalSpeedOrCurrent,
+};
+
+// The four read-outs are children of the face, one below the other.
+constinit ElementTree tree{face(1, {0, 0}, img::plate,  //
+                                icon(kNeverShown, 4, {0, 0}, hidden(img::marker)),
+                                string(kLightingOrCharge, readout({0, 36}, 40, lighting_or_charge)),
+                                string(kTokenOrCapacity, readout({0, 72}, 633, token_or_capacity)),
+                                string(kPressureOrElapsed, readout({0, 108}, 630, pressure_or_elapsed)),
+                                string(kVerticalSpeedOrCurrent, readout({0, 144}, 326, vertical_speed_or_current)))};
 
 void switch_set() { g_state.diag.show_electrical = electrical() ? 0 : 1; }
 

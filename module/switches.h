@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "module/side.h"
 #include "module/state.h"
 #include "sound/player.h"
 
@@ -68,6 +69,13 @@ inline bool hold_button_pressed(std::uint8_t counter) { return counter > 0; }
 template <auto Member, auto Position>
 std::int32_t FSAPI switch_to(PIXPOINT*, std::uint32_t) {
     move_switch(field<Member>(), Position);
+    return 0;
+}
+
+// The same for one side of a pair of switches: `Member` is the pair, `S` the side.
+template <auto Member, Side S, auto Position>
+std::int32_t FSAPI switch_to(PIXPOINT*, std::uint32_t) {
+    move_switch(field<Member>()[S], Position);
     return 0;
 }
 

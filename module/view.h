@@ -24,6 +24,8 @@ constexpr std::uint32_t face = 0x4001;   // gauge faces
 constexpr std::uint32_t day = 0x3;       // levers, lamps, needles and dials by day
 constexpr std::uint32_t layer = 0x4003;  // contactors, indicators and icons over a face
 constexpr std::uint32_t night = 0x7;     // night pictures, drawn bright
+constexpr std::uint32_t guard = 0x2;     // a switch guard and the plate it is fixed to
+constexpr std::uint32_t marker = 0x6;    // a bright picture with no backing of its own
 }  // namespace img
 
 constexpr std::uint32_t hidden(std::uint32_t flags) { return flags | IMAGE_HIDDEN; }

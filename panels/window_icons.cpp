@@ -8,6 +8,7 @@
 #include "module/host.h"
 #include "module/mouse.h"
 #include "module/state.h"
+#include "module/view.h"
 #include "sound/player.h"
 #include "systems/hydraulics/pressure_loss.h"
 
@@ -15,11 +16,9 @@ namespace acpx {
 
 namespace {
 
-constexpr std::uint32_t kIconFlags = 0x40004003;  // hidden at start
-
 template <class Tree>
-void show_icon_face(Tree& tree) {
-    tree.show(0, g_state.panel.icons_visible == 1);
+void show_icon_face(Tree& tree, typename Tree::Index face) {
+    tree.show(face, g_state.panel.icons_visible == 1);
 }
 
 // ---- tarvek toggle_pan_start: the start, TADG and battery switch windows ------------
@@ -27,7 +26,9 @@ void show_icon_face(Tree& tree) {
 constexpr std::uint32_t kStartWindow = 10090;
 constexpr std::uint32_t kBatteryWindow = 10100;
 
-constinit ElementTree start_tree{face(80, {0, 0}, kIconFlags)};
+enum StartIcon : std::size_t { kStartFace };
+
+constinit ElementTree start_tree{face(kStartFace, 80, {0, 0}, hidden(img::layer))};
 
 void toggle_start_windows() {
     send_key_event(KEY_PANEL_WINDOW_TOGGLE, kStartWindow);
@@ -43,7 +44,7 @@ void FSAPI start_callback(GAUGEHDR*, std::int32_t service, std::uintptr_t extra)
             load_sound_set(reinterpret_cast<RESOURCE_HANDLE>(extra));
             break;
         case PANEL_SERVICE_PRE_UPDATE:
-            show_icon_face(start_tree);
+            show_icon_face(start_tree, kStartFace);
             update_pressure_loss_effects(g_state);
             break;
         case PANEL_SERVICE_PRE_KILL:

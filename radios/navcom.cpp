@@ -6,9 +6,7 @@ namespace acpx {
 
 // The electrical record keeps the two supplies as separate fields; this is the one place
 // that picks one by the set.
-bool radio_set_powered(const Elec& elec, Side set) {
-    return (set == kRadioSet1 ? elec.radio1_powered : elec.radio2_powered) == 1;
-}
+bool radio_set_powered(const Elec& elec, Side set) { return elec.radio_powered[set] == 1; }
 
 std::uint32_t ident_audio_event(const Radio& radio, const Elec& elec, Side set, double ident_audio) {
     const bool on = is_exactly_one(ident_audio);

@@ -29,7 +29,8 @@ SoundDevice* create_device();
 void release_device(SoundDevice* device);
 
 // A static buffer of `size` bytes holding samples of `format`, with volume control; null
-// when the device refuses it. Its volume starts at 0 (full).
+// when wave_playable refuses the format or the size, or the device refuses the buffer.
+// Its volume starts at 0 (full).
 SoundBuffer* create_buffer(SoundDevice* device, const WaveFormat& format, std::uint32_t size);
 void release_buffer(SoundBuffer* buffer);
 

@@ -144,12 +144,18 @@ void release_device(SoundDevice* device) {
 }
 
 SoundBuffer* create_buffer(SoundDevice* device, const WaveFormat& format, std::uint32_t size) {
-    if (!device) return nullptr;
+    if (!device || !wave_playable(format, size)) return nullptr;
+    // DirectSound reads the record as a WAVEFORMATEX: extra_size more bytes follow it, so
+    // the file's own field would have it read past the copy. Plain PCM has none, and its
+    // byte rate follows from the rest.
+    WaveFormat pcm = format;
+    pcm.average_bytes_per_second = format.samples_per_second * format.block_align;
+    pcm.extra_size = 0;
     DirectSoundBufferDesc desc{};
     desc.size = sizeof desc;
     desc.flags = kStaticBufferFlags;
     desc.buffer_bytes = size;
-    desc.format = &format;
+    desc.format = &pcm;
     IDirectSoundBuffer* buffer = nullptr;
     if (FAILED(device->device->vtbl->create_sound_buffer(device->device, &desc, &buffer, nullptr)) || !buffer)
         return nullptr;

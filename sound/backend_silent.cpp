@@ -1,7 +1,6 @@
 // The silent backend: each buffer keeps its samples, volume and play state in memory and
-// nothing is heard. It refuses what DirectSound would: formats other than 8- or 16-bit PCM
-// with a consistent block size, rates outside 100 to 200000 Hz, sizes outside 4 bytes to
-// 256 MiB, and volumes outside -10000 to 0.
+// nothing is heard. It refuses what the DirectSound backend does: a format or size that
+// wave_playable refuses, and volumes outside -10000 to 0.
 
 #include "sound/backend_silent.h"
 
@@ -24,23 +23,11 @@ struct SoundBuffer {
 
 namespace {
 
-constexpr std::uint16_t kFormatPcm = 1;
-constexpr std::uint32_t kMinRate = 100;
-constexpr std::uint32_t kMaxRate = 200000;
-constexpr std::uint32_t kMinBufferSize = 4;
-constexpr std::uint32_t kMaxBufferSize = 0x0FFFFFFF;
 constexpr std::int32_t kMinVolume = -10000;
 constexpr std::int32_t kMaxVolume = 0;
 
 silent_backend::Controls g_controls;
 std::size_t g_live_buffers = 0;
-
-bool format_playable(const WaveFormat& f) {
-    if (f.format_tag != kFormatPcm || f.channels == 0) return false;
-    if (f.bits_per_sample != 8 && f.bits_per_sample != 16) return false;
-    if (f.block_align != f.channels * (f.bits_per_sample / 8)) return false;
-    return f.samples_per_second >= kMinRate && f.samples_per_second <= kMaxRate;
-}
 
 }  // namespace
 
@@ -54,7 +41,7 @@ SoundDevice* create_device() {
 void release_device(SoundDevice* device) { delete device; }
 
 SoundBuffer* create_buffer(SoundDevice* device, const WaveFormat& format, std::uint32_t size) {
-    if (!device || !format_playable(format) || size < kMinBufferSize || size > kMaxBufferSize) return nullptr;
+    if (!device || !wave_playable(format, size)) return nullptr;
     auto buffer = std::make_unique<SoundBuffer>();
     buffer->format = format;
     buffer->bytes.assign(size, format.bits_per_sample == 8 ? std::uint8_t{0x80} : std::uint8_t{0});

@@ -27,6 +27,12 @@ constexpr std::size_t kRiffHeaderSize = 12;
 constexpr std::size_t kChunkHeaderSize = 8;
 constexpr std::uint32_t kMinFormatSize = 14;
 
+constexpr std::uint16_t kFormatPcm = 1;
+constexpr std::uint32_t kMinRate = 100;
+constexpr std::uint32_t kMaxRate = 200000;
+constexpr std::uint32_t kMinDataSize = 4;
+constexpr std::uint32_t kMaxDataSize = 0x0FFFFFFF;
+
 std::uint16_t read16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 
 std::uint32_t read32(const std::uint8_t* p) {
@@ -99,6 +105,15 @@ int parse_wave(const std::uint8_t* image, std::size_t image_size, WaveFormatChun
         cursor += static_cast<std::size_t>(advance);
     }
     return fail();
+}
+
+bool wave_playable(const WaveFormat& f, std::uint32_t data_size) {
+    if (f.format_tag != kFormatPcm || f.channels == 0) return false;
+    if (f.bits_per_sample != 8 && f.bits_per_sample != 16) return false;
+    if (f.block_align != f.channels * (f.bits_per_sample / 8)) return false;
+    if (f.samples_per_second < kMinRate || f.samples_per_second > kMaxRate) return false;
+    if (std::uint64_t{f.samples_per_second} * f.block_align > UINT32_MAX) return false;
+    return data_size >= kMinDataSize && data_size <= kMaxDataSize;
 }
 
 }  // namespace acpx

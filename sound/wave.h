@@ -37,4 +37,11 @@ struct WaveFormatChunk {
 int parse_wave(const std::uint8_t* image, std::size_t image_size, WaveFormatChunk* format, const std::uint8_t** data,
                std::uint32_t* data_size);
 
+// Whether the cockpit plays samples of `format`, `data_size` bytes of them: 8- or 16-bit
+// PCM with a block size that matches its channels, 100 to 200000 samples a second, a byte
+// rate that its 32-bit field can hold, and 4 bytes to 256 MiB. Every backend refuses
+// anything else before it asks its device, so that a wave file loads or not alike on each
+// platform (DirectSound, or wine's, accepts other formats and rates than Windows does).
+bool wave_playable(const WaveFormat& format, std::uint32_t data_size);
+
 }  // namespace acpx

@@ -5,7 +5,8 @@
 // ac_main1_powered, ac_main2_powered, ac_instr1_powered, ac_instr2_powered,
 // ac_gauges_powered, inverter_voltage, tadg_powered.
 // Reads: elec.inverter_selector, inverter2_switch, standby_inverter_switch,
-// inverter_phase_selector, tadg_switch, gen_bus_powered, dc_bus_powered; token 85.
+// inverter_phase_selector, tadg_switch, gen_bus_powered, dc_bus_powered; the host's
+// gyro-platform value.
 #include "systems/electrical/ac_network.h"
 
 #include <cstdint>
@@ -73,19 +74,17 @@ void update_standby_inverter(Elec& e) {
 
 }  // namespace
 
-void update_inverters(SystemsState& s) {
-    Elec& e = s.elec;
+void update_inverters(Elec& e) {
     update_main_inverters(e);
     update_standby_inverter(e);
     const std::uint8_t main = flag(main_inverter_feeding(e));
     const std::uint8_t instruments = flag(main == 1 || e.standby_inverter_running != 0);
-    e.ac_main1_powered = e.ac_main2_powered = main;
-    e.ac_instr1_powered = e.ac_instr2_powered = instruments;
-    e.ac_gauges_powered = e.ac_main1_powered;
+    e.ac_main_powered = pair(main, main);
+    e.ac_instr_powered = pair(instruments, instruments);
+    e.ac_gauges_powered = e.ac_main_powered[Side::left];
 }
 
-bool inverter_fault(const SystemsState& s) {
-    const Elec& e = s.elec;
+bool inverter_fault(const Elec& e) {
     if (e.dc_bus_powered != 1) return false;
     switch (e.inverter_selector) {
         case 1:
@@ -97,31 +96,27 @@ bool inverter_fault(const SystemsState& s) {
     }
 }
 
-bool master_nav_warning(const SystemsState& s) {
-    const Elec& e = s.elec;
+bool master_nav_warning(const Elec& e) {
     return e.dc_bus_powered == 1 && e.inverter1_running == 0 && e.inverter2_running == 0 &&
            e.standby_inverter_running == 0;
 }
 
-void update_inverter_voltage(SystemsState& s) {
-    Elec& e = s.elec;
-    const bool phase_live = e.inverter_phase_selector == 1 ? e.ac_instr1_powered == 1 : e.ac_instr2_powered == 1;
+// Phase A is read on instrument AC 1, phase C on instrument AC 2.
+void update_inverter_voltage(Elec& e) {
+    const Side phase = e.inverter_phase_selector == 1 ? Side::left : Side::right;
+    const bool phase_live = e.ac_instr_powered[phase] == 1;
     e.inverter_voltage = phase_live ? 115 : 0;
 }
 
-void update_gyro_platform_supply(SystemsState& s) {
-    Elec& e = s.elec;
-    e.tadg_powered =
-        flag(e.tadg_switch == 1 && (e.dc_bus_powered == 1 || e.ac_instr1_powered == 1 || e.ac_instr2_powered == 1));
+void update_gyro_platform_supply(Elec& e) {
+    e.tadg_powered = flag(e.tadg_switch == 1 && (e.dc_bus_powered == 1 || e.ac_instr_powered[Side::left] == 1 ||
+                                                 e.ac_instr_powered[Side::right] == 1));
 }
 
-bool gyro_platform_power_off_lamp(const SystemsState& s) {
-    return s.elec.tadg_powered != 1 && s.elec.dc_bus_powered == 1;
-}
+bool gyro_platform_power_off_lamp(const Elec& e) { return e.tadg_powered != 1 && e.dc_bus_powered == 1; }
 
-void hold_gyro_platform(const SystemsState& s) {
-    if (s.elec.tadg_powered != 1) return;
-    const double platform = token<85>();
+void hold_gyro_platform(const Elec& e, double platform) {
+    if (e.tadg_powered != 1) return;
     if (platform >= kGyroPlatformLimit || platform <= -kGyroPlatformLimit)
         send_key_event(KEY_GYRO_PLATFORM_RECENTRE, 0);
 }

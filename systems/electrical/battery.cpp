@@ -48,7 +48,7 @@ std::int8_t battery_current(Elec& e, const Eng& eng) {
         e.charge_clock_running = 0;
         return kStarterLoad;
     }
-    if (e.gen1_online == 0 && e.gen2_online == 0) {
+    if (e.gen_online[kEngine1] == 0 && e.gen_online[kEngine2] == 0) {
         e.charge_clock_running = 0;
         return discharge_load(e);
     }
@@ -112,14 +112,13 @@ void run_battery_clocks(Elec& e, double host_time) {
 
 }  // namespace
 
-void update_batteries(SystemsState& s, double host_time) {
-    Elec& e = s.elec;
+void update_batteries(Elec& e, const Eng& eng, double host_time) {
     e.standby_batteries_on = flag(e.battery_selector == 1 && e.master_switch == 2);
     const bool big_capacity = e.standby_batteries_on == 1 || e.battery_selector == 2;
     e.battery_capacity = big_capacity ? kBothBatteries : kOneBattery;
     e.battery_master_on = flag(e.master_switch == 2);
 
-    e.battery_current = battery_current(e, s.eng);
+    e.battery_current = battery_current(e, eng);
     run_battery_clocks(e, host_time);
 
     e.norm_battery_ammeter = e.battery_current;

@@ -10,11 +10,12 @@
 // Reads: the battery state, elec.master_switch, battery_bus_selector, battery_selector,
 // battery_radio_selector, gen1_switch, gen2_switch, dc_volt_selector, dc_volt_test,
 // tadg_powered, the later-series alt/TR/line fields; eng.hp_cock1, hp_cock2;
-// failures.gen1_failed, gen2_failed.
+// failures.gen1_failed, gen2_failed; each engine's N2 and on the ground (module/aircraft.h).
 #include "systems/electrical/dc_network.h"
 
 #include <cstdint>
 
+#include "module/aircraft.h"
 #include "module/host.h"
 
 namespace acpx {
@@ -23,18 +24,17 @@ namespace {
 
 constexpr std::uint8_t flag(bool b) { return b ? 1 : 0; }
 
-bool on_ground(const DcHostReadings& host) { return is_exactly_one(host.on_ground); }
+bool is_on_ground(const DcHostReadings& host) { return is_exactly_one(host.on_ground); }
 bool in_flight(const DcHostReadings& host) { return host.on_ground == 0.0; }
 // Low enough for a ground power cable: on the ground, or within 2 m of it.
-bool at_ground_level(const DcHostReadings& host) { return host.radio_altitude <= 2 || on_ground(host); }
+bool at_ground_level(const DcHostReadings& host) { return host.radio_altitude <= 2 || is_on_ground(host); }
 
-// The later-series alternators, each feeding through its line switch.
-bool alt1_feeding(const Elec& e) { return e.alt1_online == 1 && e.alt1_line_switch == 1; }
-bool alt2_feeding(const Elec& e) { return e.alt2_online == 1 && e.alt2_line_switch == 1; }
+// A later-series alternator, feeding through its line switch.
+bool alt_feeding(const Elec& e, Side side) { return e.alt_online[side] == 1 && e.alt_line_switch[side] == 1; }
 
-bool generator_online(double n2, bool generators_off, std::uint8_t failed, const Elec& e, std::uint8_t breaker,
-                      std::uint8_t hp_cock) {
-    return n2 > 20 && !generators_off && failed == 0 && e.ext_power_on == 0 && breaker == 1 && hp_cock == 1;
+bool generator_online(const Elec& e, Side side, std::uint8_t hp_cock, std::uint8_t failed, bool generators_off,
+                      double n2) {
+    return n2 > 20 && !generators_off && failed == 0 && e.ext_power_on == 0 && e.gen_switch[side] == 1 && hp_cock == 1;
 }
 
 struct GeneratorLoad {
@@ -44,17 +44,21 @@ struct GeneratorLoad {
 // Generator ammeter readings by load: the AC lines of the later series take most of it,
 // then the gyro platform.
 void update_generator_ammeters(Elec& e) {
-    const bool line_load = static_cast<int>(e.line1_current) + static_cast<int>(e.line2_current) > 0;
+    const bool line_load =
+        static_cast<int>(e.line_current[Side::left]) + static_cast<int>(e.line_current[Side::right]) > 0;
     const GeneratorLoad load = line_load             ? GeneratorLoad{12, 24}
                                : e.tadg_powered == 1 ? GeneratorLoad{25, 45}
                                                      : GeneratorLoad{22, 40};
-    const bool g1 = e.gen1_online == 1, g2 = e.gen2_online == 1;
-    e.gen1_current = g1 ? (g2 ? load.both : load.alone) : 0;
-    e.gen2_current = g2 ? (g1 ? load.both : load.alone) : 0;
+    for (Side side : kSides) {
+        const bool alone = e.gen_online[other(side)] != 1;
+        e.gen_current[side] = e.gen_online[side] == 1 ? (alone ? load.alone : load.both) : std::uint8_t{0};
+    }
 }
 
+bool any_generator_online(const Elec& e) { return e.gen_online[kEngine1] == 1 || e.gen_online[kEngine2] == 1; }
+
 void update_buses(Elec& e) {
-    if (e.gen1_online == 1 || e.gen2_online == 1 || e.ext_power_on == 1) {
+    if (any_generator_online(e) || e.ext_power_on == 1) {
         e.gen_bus_powered = e.standby_bus_powered = e.norm_batt_bus_powered = 1;
         return;
     }
@@ -66,35 +70,35 @@ void update_buses(Elec& e) {
 
 void update_generator_panels(Elec& e, const DcHostReadings& host) {
     if (e.gen_bus_powered == 1) {
-        e.pp31_powered = e.pp41_powered = e.pp42_powered = 1;
-        const bool both_sources = (e.gen1_online == 1 && e.gen2_online == 1) || e.ext_power_on == 1;
+        e.pp31_powered = 1;
+        e.pp4_powered = pair<std::uint8_t>(1, 1);
+        const bool both_sources = (e.gen_online[kEngine1] == 1 && e.gen_online[kEngine2] == 1) || e.ext_power_on == 1;
         e.pp32_powered = flag(both_sources && (in_flight(host) || e.ext_power_on == 1 || e.ac_ground_power_on == 1 ||
-                                               (alt1_feeding(e) && alt2_feeding(e))));
+                                               (alt_feeding(e, Side::left) && alt_feeding(e, Side::right))));
         return;
     }
     e.pp31_powered = e.pp32_powered = 0;
-    e.pp41_powered = flag(e.ac_ground_power_on == 1 || (alt1_feeding(e) && e.tr1_on == 1) || alt2_feeding(e));
-    e.pp42_powered = flag(e.ac_ground_power_on == 1 || (alt2_feeding(e) && e.tr2_on == 1) || alt1_feeding(e));
+    // Each lower panel: AC ground power, its own alternator through its rectifier, or the
+    // other side's alternator.
+    for (Side side : kSides)
+        e.pp4_powered[side] = flag(e.ac_ground_power_on == 1 || (alt_feeding(e, side) && e.tr_on[side] == 1) ||
+                                   alt_feeding(e, other(side)));
 }
 
+// Radio set n is on side n. On batteries alone only the set the radio selector names.
 void update_battery_panels(Elec& e) {
-    if (e.standby_bus_powered == 1) {
-        e.pp21_powered = e.pp22_powered = 1;
-        if (e.gen_bus_powered == 1) {
-            e.radio1_powered = e.radio2_powered = 1;
-        } else {
-            e.radio1_powered = flag(e.battery_radio_selector == 1);
-            e.radio2_powered = flag(e.battery_radio_selector == 2);
-        }
-        return;
+    const bool standby = e.standby_bus_powered == 1;
+    for (Side side : kSides) {
+        e.pp2_powered[side] = flag(standby);
+        e.radio_powered[side] =
+            flag(standby && (e.gen_bus_powered == 1 || e.battery_radio_selector == engine_number(side)));
     }
-    e.pp21_powered = e.pp22_powered = e.radio1_powered = e.radio2_powered = 0;
 }
 
 void update_essential_dc(Elec& e) {
     e.dc_bus_powered = flag((e.battery_bus_selector == 1 && e.norm_batt_bus_powered == 1) ||
                             (e.battery_bus_selector == 2 && e.standby_bus_powered == 1) || e.ac_ground_power_on == 1 ||
-                            (alt1_feeding(e) && e.tr1_on == 1) || alt2_feeding(e));
+                            (alt_feeding(e, Side::left) && e.tr_on[Side::left] == 1) || alt_feeding(e, Side::right));
     if (e.dc_bus_powered == 1) e.dc_power_seen = 1;
 }
 
@@ -105,9 +109,9 @@ std::uint8_t dc_voltmeter(const Elec& e) {
         case 0:
             return e.gen_bus_powered == 1 ? 28 : 0;
         case 1:
-            return e.gen1_online == 1 ? 28 : 0;
+            return e.gen_online[kEngine1] == 1 ? 28 : 0;
         case 2:
-            return e.gen2_online == 1 ? 28 : 0;
+            return e.gen_online[kEngine2] == 1 ? 28 : 0;
         case 3:
         case 4:
             return e.standby_batteries_on == 1 && charged ? 24 : 0;
@@ -118,31 +122,29 @@ std::uint8_t dc_voltmeter(const Elec& e) {
     }
 }
 
-// The host's own electrical switches: each token reads 1.0 while its switch is on, each
-// event toggles it. Named by the aircraft switch each one follows.
-constexpr std::uint32_t KEY_HOST_BATTERY_SWITCH = 0x102C1;     // token 364: either battery set connected
-constexpr std::uint32_t KEY_HOST_GYRO_SWITCH = 0x102F5;        // token 740: gyro platform supplied
-constexpr std::uint32_t KEY_HOST_MASTER_SWITCH = 0x102C2;      // token 363: master at "PLANE BATT"
-constexpr std::uint32_t KEY_HOST_GENERATOR1_SWITCH = 0x1033B;  // token 565: generator or alternator 1
-constexpr std::uint32_t KEY_HOST_GENERATOR2_SWITCH = 0x1033C;  // token 575: generator or alternator 2
+// The host's own electrical switches: each event toggles one. Named by the aircraft
+// switch each one follows.
+constexpr std::uint32_t KEY_HOST_BATTERY_SWITCH = 0x102C1;  // token 364: either battery set connected
+constexpr std::uint32_t KEY_HOST_GYRO_SWITCH = 0x102F5;     // token 740: gyro platform supplied
+constexpr std::uint32_t KEY_HOST_MASTER_SWITCH = 0x102C2;   // token 363: master at "PLANE BATT"
+// Tokens 565 and 575: generator or alternator 1, 2.
+constexpr Pair<std::uint32_t> KEY_HOST_GENERATOR_SWITCH = pair<std::uint32_t>(0x1033B, 0x1033C);
 
 }  // namespace
 
 DcHostReadings read_dc_host() {
-    return DcHostReadings{.on_ground = token<60>(),
+    return DcHostReadings{.on_ground = on_ground(),
                           .generators_off = token<279>(),
                           .velocity_x = token<551>(),
                           .velocity_z = token<552>(),
                           .time = token<604>(),
                           .radio_altitude = token<614>(),
-                          .n2_left = token<625>(),
-                          .n2_right = token<644>()};
+                          .n2 = pair(engine_n2(kEngine1), engine_n2(kEngine2))};
 }
 
-void update_ground_power(SystemsState& s, const DcHostReadings& host) {
-    Elec& e = s.elec;
+void update_ground_power(Elec& e, const DcHostReadings& host) {
     const double ground_speed = host.velocity_x + host.velocity_z;  // NaN or infinite: not parked
-    e.ground_power_permitted = flag(at_ground_level(host) && (host.n2_left < 40 || host.n2_right < 40) &&
+    e.ground_power_permitted = flag(at_ground_level(host) && (host.n2[kEngine1] < 40 || host.n2[kEngine2] < 40) &&
                                     ground_speed >= -2 && ground_speed <= 2);
     if (e.ground_power_permitted == 1 && e.ground_power_requested == 1) {
         e.ground_power_connected = 1;
@@ -159,20 +161,19 @@ namespace {
 constinit NamedVariable ground_power_unit{"airport_extpwr_connected"};
 }  // namespace
 
-void ground_power_handshake(const SystemsState& s, const DcHostReadings& host) {
+void ground_power_handshake(const Elec& e, const DcHostReadings& host) {
     if (!at_ground_level(host)) return;
     const double shown = ground_power_unit.get();
-    if (s.elec.ground_power_connected == 1 && shown == 0.0) ground_power_unit.set(1.0);
-    if (s.elec.ground_power_connected == 0 && shown > 0.0) ground_power_unit.set(0.0);
+    if (e.ground_power_connected == 1 && shown == 0.0) ground_power_unit.set(1.0);
+    if (e.ground_power_connected == 0 && shown > 0.0) ground_power_unit.set(0.0);
 }
 
-void update_dc_supplies(SystemsState& s, const DcHostReadings& host) {
-    Elec& e = s.elec;
+void update_dc_supplies(Elec& e, const Pair<std::uint8_t>& hp_cock, const Failures& failures,
+                        const DcHostReadings& host) {
     const bool generators_off = to_int<std::int32_t>(host.generators_off) == 1;
-    e.gen1_online = flag(generator_online(host.n2_left, generators_off, s.failures.gen_failed[Side::left], e,
-                                          e.gen1_switch, s.eng.hp_cock1));
-    e.gen2_online = flag(generator_online(host.n2_right, generators_off, s.failures.gen_failed[Side::right], e,
-                                          e.gen2_switch, s.eng.hp_cock2));
+    for (Side side : kSides)
+        e.gen_online[side] =
+            flag(generator_online(e, side, hp_cock[side], failures.gen_failed[side], generators_off, host.n2[side]));
     update_generator_ammeters(e);
     update_buses(e);
     update_generator_panels(e, host);
@@ -181,19 +182,29 @@ void update_dc_supplies(SystemsState& s, const DcHostReadings& host) {
     e.dc_voltmeter = dc_voltmeter(e);
 }
 
-void push_host_switches(SystemsState& s) {
-    Elec& e = s.elec;
+void update_dc_network(SystemsState& s, const DcHostReadings& host) {
+    update_batteries(s.elec, s.eng, host.time);
+    update_dc_supplies(s.elec, pair(s.eng.hp_cock1, s.eng.hp_cock2), s.failures, host);
+}
+
+HostSwitches read_host_switches() {
+    return HostSwitches{.battery = token<364>(),
+                        .master = token<363>(),
+                        .gyro = token<740>(),
+                        .generator = pair(token<565>(), token<575>())};
+}
+
+void push_host_switches(Elec& e, const HostSwitches& host) {
     if (e.host_switches_synced == 1) return;
-    const double battery = token<364>(), master = token<363>(), gyro = token<740>();
-    const double generator1 = token<565>(), generator2 = token<575>();
-    if ((e.standby_batteries_on == 1 || e.battery_master_on == 1) && battery == 0.0)
+    if ((e.standby_batteries_on == 1 || e.battery_master_on == 1) && host.battery == 0.0)
         send_key_event(KEY_HOST_BATTERY_SWITCH, 0);
-    if (e.tadg_powered == 1 && gyro == 0.0) send_key_event(KEY_HOST_GYRO_SWITCH, 0);
-    if (e.master_switch == 2 && master == 0.0) send_key_event(KEY_HOST_MASTER_SWITCH, 0);
-    if ((e.gen1_online == 1 || e.alt1_online == 1) && generator1 == 0.0) send_key_event(KEY_HOST_GENERATOR1_SWITCH, 0);
-    if ((e.gen2_online == 1 || e.alt2_online == 1) && generator2 == 0.0) send_key_event(KEY_HOST_GENERATOR2_SWITCH, 0);
-    if (is_exactly_one(battery) && is_exactly_one(master) && is_exactly_one(gyro) && is_exactly_one(generator1) &&
-        is_exactly_one(generator2))
+    if (e.tadg_powered == 1 && host.gyro == 0.0) send_key_event(KEY_HOST_GYRO_SWITCH, 0);
+    if (e.master_switch == 2 && host.master == 0.0) send_key_event(KEY_HOST_MASTER_SWITCH, 0);
+    for (Side side : kSides)
+        if ((e.gen_online[side] == 1 || e.alt_online[side] == 1) && host.generator[side] == 0.0)
+            send_key_event(KEY_HOST_GENERATOR_SWITCH[side], 0);
+    if (is_exactly_one(host.battery) && is_exactly_one(host.master) && is_exactly_one(host.gyro) &&
+        is_exactly_one(host.generator[kEngine1]) && is_exactly_one(host.generator[kEngine2]))
         e.host_switches_synced = 1;
 }
 

@@ -13,7 +13,9 @@
 #include "module/elements.h"
 #include "module/gauge.h"
 #include "module/mouse.h"
+#include "module/side.h"
 #include "module/switches.h"
+#include "module/view.h"
 #include "systems/electrical/ac_network.h"
 #include "systems/electrical/dc_network.h"
 
@@ -21,54 +23,44 @@ namespace acpx {
 
 namespace {
 
-constexpr std::uint32_t kLever = 0x3;  // visible at start
-constexpr std::uint32_t kLeverHidden = 0x40000003;
-constexpr std::uint32_t kContactor = 0x40004003;  // hidden at start
-
-// Index of the image for a switch position, or none for a position the switch lacks.
-template <std::size_t N>
-constexpr std::size_t image_of(std::uint8_t position, const std::array<std::size_t, N>& images) {
-    return position < N ? images[position] : kNoElement;
-}
-
 // ---- tarvek elec_mas_sw_k1: "OFF" / "DC.GND POWER" / "PLANE BATT" -------------------
 
-enum : std::size_t { kMasterDcGround = 1, kMasterOff, kMasterPlaneBatt, kPhaseA, kPhaseC, kGroundPowerLamp };
+enum Master : std::size_t { kMasterDcGround = 1, kMasterOff, kMasterPlaneBatt, kPhaseA, kPhaseC, kGroundPowerLamp };
 
-// clang-format off
-constinit ElementTree master_tree{face(848, {0, 0}, 0x4001,
-    icon(1072, {33, 25}, kLeverHidden,   // master lever at "DC.GND POWER"
-    icon(1024, {28, 25}, kLever,         // at "OFF"
-    icon(1056, {17, 25}, kLeverHidden,   // at "PLANE BATT"
-    icon(1056, {47, 106}, kLever,        // phase selector at "PH.A."
-    icon(1072, {62, 106}, kLeverHidden,  // at "PH.C."
-    icon(384, {91, 23}, 0x40000007)))))))};  // ground power connected lamp
+constinit ElementTree master_tree{
+    chain(face(848, {0, 0}, img::face),                                 //
+          icon(kMasterDcGround, 1072, {33, 25}, hidden(img::day)),      // master lever at "DC.GND POWER"
+          icon(kMasterOff, 1024, {28, 25}, img::day),                   // at "OFF"
+          icon(kMasterPlaneBatt, 1056, {17, 25}, hidden(img::day)),     // at "PLANE BATT"
+          icon(kPhaseA, 1056, {47, 106}, img::day),                     // phase selector at "PH.A."
+          icon(kPhaseC, 1072, {62, 106}, hidden(img::day)),             // at "PH.C."
+          icon(kGroundPowerLamp, 384, {91, 23}, hidden(img::night)))};  // ground power connected lamp
 
-constinit auto master_areas = areas_of(parent({0, 0, 0, 0}),
-    area({47, 5, 23, 50}, CURSOR_HAND, CLICK_LEFT, switch_to<&Elec::master_switch, 1>),
-    area({24, 5, 23, 50}, CURSOR_HAND, CLICK_LEFT, switch_to<&Elec::master_switch, 0>),
-    area({1, 5, 23, 50}, CURSOR_HAND, CLICK_LEFT, switch_to<&Elec::master_switch, 2>),
-    area({47, 106, 32, 35}, CURSOR_HAND, CLICK_LEFT, switch_to<&Elec::inverter_phase_selector, 1>),
-    area({62, 106, 32, 35}, CURSOR_HAND, CLICK_LEFT, switch_to<&Elec::inverter_phase_selector, 2>));
-// clang-format on
+constinit auto master_areas =
+    areas_of(parent({0, 0, 0, 0}), area({47, 5, 23, 50}, CURSOR_HAND, CLICK_LEFT, switch_to<&Elec::master_switch, 1>),
+             area({24, 5, 23, 50}, CURSOR_HAND, CLICK_LEFT, switch_to<&Elec::master_switch, 0>),
+             area({1, 5, 23, 50}, CURSOR_HAND, CLICK_LEFT, switch_to<&Elec::master_switch, 2>),
+             area({47, 106, 32, 35}, CURSOR_HAND, CLICK_LEFT, switch_to<&Elec::inverter_phase_selector, 1>),
+             area({62, 106, 32, 35}, CURSOR_HAND, CLICK_LEFT, switch_to<&Elec::inverter_phase_selector, 2>));
 
-constexpr std::array<std::size_t, 3> kMasterImages = {kMasterOff, kMasterDcGround, kMasterPlaneBatt};
+// The master lever by position: 0 "OFF", 1 "DC.GND POWER", 2 "PLANE BATT".
+constexpr std::array kMasterLever = {kMasterOff, kMasterDcGround, kMasterPlaneBatt};
 
+// The phase selector shows "PH.C." for any position but 1.
 void master_update() {
-    SystemsState& s = g_state;
-    master_tree.show_only(image_of(s.elec.master_switch, kMasterImages),
-                          {kMasterDcGround, kMasterOff, kMasterPlaneBatt});
-    master_tree.show_only(s.elec.inverter_phase_selector == 1 ? kPhaseA : kPhaseC, {kPhaseA, kPhaseC});
-    update_inverter_voltage(s);
+    Elec& e = g_state.elec;
+    show_switch(master_tree, e.master_switch, kMasterLever);
+    master_tree.show_only(e.inverter_phase_selector == 1 ? kPhaseA : kPhaseC, {kPhaseA, kPhaseC});
+    update_inverter_voltage(e);
     const DcHostReadings host = read_dc_host();
-    update_ground_power(s, host);
-    master_tree.show(kGroundPowerLamp, s.elec.ground_power_connected == 1);
-    ground_power_handshake(s, host);
+    update_ground_power(e, host);
+    master_tree.show(kGroundPowerLamp, e.ground_power_connected == 1);
+    ground_power_handshake(e, host);
 }
 
 // ---- tarvek elec_bus_bat_k1: the battery buses, "NORM" / "ALT" ---------------------
 
-enum : std::size_t {
+enum BatteryBus : std::size_t {
     kSelectorNorm = 1,
     kSelectorAlt,
     kBatteryBusLink,
@@ -80,23 +72,25 @@ enum : std::size_t {
     kPp21Contactor,
 };
 
-// clang-format off
-constinit ElementTree battery_tree{face(800, {0, 0}, 0x4001,
-    icon(1056, {21, 85}, kLever,          // selector at "NORM"
-    icon(1072, {38, 85}, kLeverHidden,    // at "ALT"
-    icon(1280, {75, 123}, kContactor,     // link between the two battery buses
-    icon(1280, {235, 123}, kContactor,    // link to the generators bus
-    icon(1136, {27, 156}, kContactor,     // "NORM.BATTERY" contactor
-    icon(1136, {123, 156}, kContactor,    // "STAND-BY BATTERY" 1
-    icon(1136, {184, 156}, kContactor,    // "STAND-BY BATTERY" 2
-    icon(1136, {183, 48}, kContactor,     // "PP.22"
-    icon(1136, {123, 48}, kContactor))))))))))};  // "PP.21"
+constinit ElementTree battery_tree{
+    chain(face(800, {0, 0}, img::face),                                      //
+          icon(kSelectorNorm, 1056, {21, 85}, img::day),                     // selector at "NORM"
+          icon(kSelectorAlt, 1072, {38, 85}, hidden(img::day)),              // at "ALT"
+          icon(kBatteryBusLink, 1280, {75, 123}, hidden(img::layer)),        // link between the two battery buses
+          icon(kGeneratorBusLink, 1280, {235, 123}, hidden(img::layer)),     // link to the generators bus
+          icon(kNormBatteryContactor, 1136, {27, 156}, hidden(img::layer)),  // "NORM.BATTERY" contactor
+          icon(kStandby1Contactor, 1136, {123, 156}, hidden(img::layer)),    // "STAND-BY BATTERY" 1
+          icon(kStandby2Contactor, 1136, {184, 156}, hidden(img::layer)),    // "STAND-BY BATTERY" 2
+          icon(kPp22Contactor, 1136, {183, 48}, hidden(img::layer)),         // "PP.22"
+          icon(kPp21Contactor, 1136, {123, 48}, hidden(img::layer)))};       // "PP.21"
 
-constinit auto battery_areas = areas_of(parent({0, 0, 0, 0}),
-    area({0, 63, 41, 50}, CURSOR_HAND, CLICK_LEFT, switch_to<&Elec::battery_bus_selector, 1>),
+constinit auto battery_areas = areas_of(
+    parent({0, 0, 0, 0}), area({0, 63, 41, 50}, CURSOR_HAND, CLICK_LEFT, switch_to<&Elec::battery_bus_selector, 1>),
     area({41, 63, 41, 50}, CURSOR_HAND, CLICK_LEFT, switch_to<&Elec::battery_bus_selector, 2>));
-// clang-format on
 
+constexpr Pair<BatteryBus> kPp2Contactor = pair(kPp21Contactor, kPp22Contactor);
+
+// The selector shows "ALT" for any position but 1.
 void battery_update() {
     SystemsState& s = g_state;
     const Elec& e = s.elec;
@@ -109,15 +103,14 @@ void battery_update() {
     const bool standby = e.standby_batteries_on == 1 && e.standby_bus_powered == 1;
     battery_tree.show(kStandby1Contactor, standby);
     battery_tree.show(kStandby2Contactor, standby);
-    battery_tree.show(kPp22Contactor, e.pp22_powered == 1);
-    battery_tree.show(kPp21Contactor, e.pp21_powered == 1);
+    for (Side side : kSides) battery_tree.show(kPp2Contactor[side], e.pp2_powered[side] == 1);
 
-    push_host_switches(s);
+    push_host_switches(s.elec, read_host_switches());
 }
 
 // ---- tarvek elec_bus_gen_k1: the generators bus and "GROUND POWER" -----------------
 
-enum : std::size_t {
+enum GeneratorBus : std::size_t {
     kGroundPowerContactor = 1,
     kGenerator2Contactor,
     kGenerator1Contactor,
@@ -125,14 +118,13 @@ enum : std::size_t {
     kPp31Contactor
 };
 
-// clang-format off
-constinit ElementTree generator_tree{face(816, {0, 0}, 0x4001,
-    icon(1136, {261, 156}, kContactor,  // "GROUND POWER" contactor
-    icon(1136, {140, 156}, kContactor,  // right generator
-    icon(1136, {15, 156}, kContactor,   // left generator
-    icon(1136, {140, 48}, kContactor,   // "PP.32"
-    icon(1136, {15, 48}, kContactor))))))};  // "PP.31"
-// clang-format on
+constinit ElementTree generator_tree{
+    chain(face(816, {0, 0}, img::face),                                       //
+          icon(kGroundPowerContactor, 1136, {261, 156}, hidden(img::layer)),  // "GROUND POWER" contactor
+          icon(kGenerator2Contactor, 1136, {140, 156}, hidden(img::layer)),   // right generator
+          icon(kGenerator1Contactor, 1136, {15, 156}, hidden(img::layer)),    // left generator
+          icon(kPp32Contactor, 1136, {140, 48}, hidden(img::layer)),          // "PP.32"
+          icon(kPp31Contactor, 1136, {15, 48}, hidden(img::layer)))};         // "PP.31"
 
 // The ground-power button asks for the unit or sends it away; it makes no sound.
 void toggle_ground_power_request() {
@@ -144,27 +136,28 @@ constinit auto generator_areas =
     areas_of(parent({0, 0, 0, 0}), tooltip("ask to connect/disconnect ground power unit"),
              area({255, 181, 39, 39}, CURSOR_HAND, CLICK_LEFT, on_click<toggle_ground_power_request>));
 
+constexpr Pair<GeneratorBus> kGeneratorContactor = pair(kGenerator1Contactor, kGenerator2Contactor);
+
 void generator_update() {
     const Elec& e = g_state.elec;
     generator_tree.show(kGroundPowerContactor, e.ground_power_connected == 1 && e.master_switch == 1);
-    generator_tree.show(kGenerator2Contactor, e.gen2_online == 1 && e.norm_batt_bus_powered == 1);
-    generator_tree.show(kGenerator1Contactor, e.gen1_online == 1 && e.norm_batt_bus_powered == 1);
+    for (Side side : kSides)
+        generator_tree.show(kGeneratorContactor[side], e.gen_online[side] == 1 && e.norm_batt_bus_powered == 1);
     generator_tree.show(kPp32Contactor, e.pp32_powered == 1);
     generator_tree.show(kPp31Contactor, e.pp31_powered == 1);
 }
 
 // ---- tarvek commut_batt_k1: the battery selector, up / middle / down ---------------
 
-enum : std::size_t { kBatteryLeverDown = 1, kBatteryLeverMiddle, kBatteryLeverUp };
+enum BatterySelector : std::size_t { kBatteryLeverDown = 1, kBatteryLeverMiddle, kBatteryLeverUp };
 
-// clang-format off
-constinit ElementTree selector_tree{face(1536, {0, 0}, 0x4001,
-    icon(1552, {49, 291}, kLeverHidden,  // lever down
-    icon(1552, {34, 146}, kLeverHidden,  // middle
-    icon(1552, {49, 0}, kLever))))};     // up
-// clang-format on
+constinit ElementTree selector_tree{chain(face(1536, {0, 0}, img::face),                                 //
+                                          icon(kBatteryLeverDown, 1552, {49, 291}, hidden(img::day)),    // lever down
+                                          icon(kBatteryLeverMiddle, 1552, {34, 146}, hidden(img::day)),  // middle
+                                          icon(kBatteryLeverUp, 1552, {49, 0}, img::day))};              // up
 
-constexpr std::array<std::size_t, 3> kBatteryLeverImages = {kBatteryLeverMiddle, kBatteryLeverUp, kBatteryLeverDown};
+// The lever by position: 0 middle, 1 up, 2 down.
+constexpr std::array kBatteryLever = {kBatteryLeverMiddle, kBatteryLeverUp, kBatteryLeverDown};
 
 // The lever always passes through the middle, and moves without a sound.
 template <std::uint8_t Position>
@@ -173,17 +166,12 @@ void move_battery_selector() {
     if (Position == 0 || selector == 0) selector = Position;
 }
 
-// clang-format off
-constinit auto selector_areas = areas_of(parent({0, 0, 0, 0}),
-    area({28, 0, 69, 88}, CURSOR_HAND, CLICK_LEFT, on_click<move_battery_selector<1>>),
-    area({17, 125, 78, 88}, CURSOR_HAND, CLICK_LEFT, on_click<move_battery_selector<0>>),
-    area({28, 251, 69, 88}, CURSOR_HAND, CLICK_LEFT, on_click<move_battery_selector<2>>));
-// clang-format on
+constinit auto selector_areas =
+    areas_of(parent({0, 0, 0, 0}), area({28, 0, 69, 88}, CURSOR_HAND, CLICK_LEFT, on_click<move_battery_selector<1>>),
+             area({17, 125, 78, 88}, CURSOR_HAND, CLICK_LEFT, on_click<move_battery_selector<0>>),
+             area({28, 251, 69, 88}, CURSOR_HAND, CLICK_LEFT, on_click<move_battery_selector<2>>));
 
-void selector_update() {
-    selector_tree.show_only(image_of(g_state.elec.battery_selector, kBatteryLeverImages),
-                            {kBatteryLeverDown, kBatteryLeverMiddle, kBatteryLeverUp});
-}
+void selector_update() { show_switch(selector_tree, g_state.elec.battery_selector, kBatteryLever); }
 
 }  // namespace
 

@@ -11,13 +11,14 @@
 #include "module/gauge.h"
 #include "module/mouse.h"
 #include "module/switches.h"
+#include "module/view.h"
 #include "systems/electrical/ac_network.h"
 
 namespace acpx {
 
 namespace {
 
-enum : std::size_t {
+enum Inverters : std::size_t {
     kStandbyUpDay = 1,
     kStandbyMiddleDay,
     kStandbyDownDay,
@@ -39,78 +40,60 @@ enum : std::size_t {
     kMasterNavLamp,
 };
 
-constexpr std::uint32_t kDay = 0x3, kDayHidden = 0x40000003;
-constexpr std::uint32_t kNight = 0x7, kNightHidden = 0x40000007;
+constinit ElementTree tree{
+    chain(face(4944, {0, 0}, img::plate),                                   //
+          icon(kStandbyUpDay, 12624, {19, 28}, img::day),                   // stand-by lever up, day
+          icon(kStandbyMiddleDay, 4976, {18, 38}, hidden(img::day)),        // middle
+          icon(kStandbyDownDay, 12608, {19, 41}, hidden(img::day)),         // down
+          icon(kSelectorLeftDay, 5152, {99, 57}, img::day),                 // selector left, day
+          icon(kSelectorMiddleDay, 4976, {111, 56}, hidden(img::day)),      // middle
+          icon(kSelectorRightDay, 5184, {114, 57}, hidden(img::day)),       // right
+          icon(kInverter2UpDay, 5216, {155, 14}, img::day),                 // inverter 2 lever up, day
+          icon(kInverter2DownDay, 5120, {155, 28}, hidden(img::day)),       // down
+          icon(kNightOverlay, 4960, {0, 0}, hidden(img::night)),            // night overlay, never shown
+          icon(kStandbyUpNight, 5232, {19, 28}, img::night),                // stand-by lever up, night
+          icon(kStandbyMiddleNight, 4992, {18, 38}, hidden(img::night)),    // middle
+          icon(kStandbyDownNight, 5136, {19, 41}, hidden(img::night)),      // down
+          icon(kSelectorLeftNight, 5168, {99, 57}, hidden(img::night)),     // selector left, night
+          icon(kSelectorMiddleNight, 4992, {111, 56}, hidden(img::night)),  // middle
+          icon(kSelectorRightNight, 5200, {114, 57}, hidden(img::night)),   // right
+          icon(kInverter2UpNight, 5232, {155, 14}, hidden(img::night)),     // inverter 2 lever up, night
+          icon(kInverter2DownNight, 5136, {155, 28}, hidden(img::night)),   // down
+          icon(kFaultLamp, 30208, {104, 18}, hidden(img::night)),           // inverter fault lamp (red)
+          icon(kMasterNavLamp, 30224, {46, 23}, hidden(img::night)))};      // "MASTER NAV"
 
-// clang-format off
-constinit ElementTree tree{face(4944, {0, 0}, 0x1,
-    icon(12624, {19, 28}, kDay,                 // stand-by lever up, day
-    icon(4976, {18, 38}, kDayHidden,            // middle
-    icon(12608, {19, 41}, kDayHidden,           // down
-    icon(5152, {99, 57}, kDay,                  // selector left, day
-    icon(4976, {111, 56}, kDayHidden,           // middle
-    icon(5184, {114, 57}, kDayHidden,           // right
-    icon(5216, {155, 14}, kDay,                 // inverter 2 lever up, day
-    icon(5120, {155, 28}, kDayHidden,           // down
-    icon(4960, {0, 0}, kNightHidden,            // night overlay, never shown
-    icon(5232, {19, 28}, kNight,                // stand-by lever up, night
-    icon(4992, {18, 38}, kNightHidden,          // middle
-    icon(5136, {19, 41}, kNightHidden,          // down
-    icon(5168, {99, 57}, kNightHidden,          // selector left, night
-    icon(4992, {111, 56}, kNightHidden,         // middle
-    icon(5200, {114, 57}, kNightHidden,         // right
-    icon(5232, {155, 14}, kNightHidden,         // inverter 2 lever up, night
-    icon(5136, {155, 28}, kNightHidden,         // down
-    icon(30208, {104, 18}, kNightHidden,        // inverter fault lamp (red)
-    icon(30224, {46, 23}, kNightHidden))))))))))))))))))))};  // "MASTER NAV"
-// clang-format on
+// Each lever's pictures by position value, by day and by night.
+constexpr std::array<DayNight<Inverters>, 3> kStandbyLever = {{{kStandbyMiddleDay, kStandbyMiddleNight},  // 0 off
+                                                               {kStandbyUpDay, kStandbyUpNight},          // 1 automatic
+                                                               {kStandbyDownDay, kStandbyDownNight}}};    // 2 forced on
+constexpr std::array<DayNight<Inverters>, 3> kSelector = {
+    {{kSelectorMiddleDay, kSelectorMiddleNight},  // 0 inverter 1 off
+     {kSelectorLeftDay, kSelectorLeftNight},      // 1 inverter 1
+     {kSelectorRightDay, kSelectorRightNight}}};  // 2 inverter 2 for 1
+constexpr std::array<DayNight<Inverters>, 2> kInverter2Lever = {{{kInverter2DownDay, kInverter2DownNight},  // 0 down
+                                                                 {kInverter2UpDay, kInverter2UpNight}}};    // 1 up
 
-// One position of a lever: the value that selects it and its day and night images.
-struct LeverImage {
-    std::uint8_t position;
-    std::size_t day, night;
-};
-
-// Shows the image of the lever's position in the current lighting, hides all the others.
-template <std::size_t N>
-void show_lever(std::uint8_t position, bool night, const std::array<LeverImage, N>& images) {
-    for (const LeverImage& image : images) {
-        tree.show(image.day, !night && image.position == position);
-        tree.show(image.night, night && image.position == position);
-    }
-}
-
-constexpr std::array<LeverImage, 3> kStandbyLever = {{{1, kStandbyUpDay, kStandbyUpNight},
-                                                      {0, kStandbyMiddleDay, kStandbyMiddleNight},
-                                                      {2, kStandbyDownDay, kStandbyDownNight}}};
-constexpr std::array<LeverImage, 3> kSelector = {{{1, kSelectorLeftDay, kSelectorLeftNight},
-                                                  {0, kSelectorMiddleDay, kSelectorMiddleNight},
-                                                  {2, kSelectorRightDay, kSelectorRightNight}}};
-constexpr std::array<LeverImage, 2> kInverter2Lever = {
-    {{1, kInverter2UpDay, kInverter2UpNight}, {0, kInverter2DownDay, kInverter2DownNight}}};
-
-// clang-format off
-constinit auto areas = areas_of(parent({0, 0, 0, 0}),
-    area({6, 20, 38, 17}, CURSOR_UPARROW, CLICK_LEFT, switch_to<&Elec::standby_inverter_switch, 1>),
-    area({6, 37, 38, 17}, CURSOR_DOWNARROW, CLICK_LEFT, switch_to<&Elec::standby_inverter_switch, 0>),
-    area({6, 54, 38, 17}, CURSOR_HAND, CLICK_LEFT, switch_to<&Elec::standby_inverter_switch, 2>),
-    area({91, 43, 17, 38}, CURSOR_UPARROW, CLICK_LEFT, switch_to<&Elec::inverter_selector, 1>),
-    area({108, 43, 17, 38}, CURSOR_DOWNARROW, CLICK_LEFT, switch_to<&Elec::inverter_selector, 0>),
-    area({125, 43, 17, 38}, CURSOR_UPARROW, CLICK_LEFT, switch_to<&Elec::inverter_selector, 2>),
-    area({144, 11, 34, 18}, CURSOR_UPARROW, CLICK_LEFT, switch_to<&Elec::inverter2_switch, 1>),
-    area({144, 29, 34, 18}, CURSOR_DOWNARROW, CLICK_LEFT, switch_to<&Elec::inverter2_switch, 0>));
-// clang-format on
+constinit auto areas =
+    areas_of(parent({0, 0, 0, 0}),
+             area({6, 20, 38, 17}, CURSOR_UPARROW, CLICK_LEFT, switch_to<&Elec::standby_inverter_switch, 1>),
+             area({6, 37, 38, 17}, CURSOR_DOWNARROW, CLICK_LEFT, switch_to<&Elec::standby_inverter_switch, 0>),
+             area({6, 54, 38, 17}, CURSOR_HAND, CLICK_LEFT, switch_to<&Elec::standby_inverter_switch, 2>),
+             area({91, 43, 17, 38}, CURSOR_UPARROW, CLICK_LEFT, switch_to<&Elec::inverter_selector, 1>),
+             area({108, 43, 17, 38}, CURSOR_DOWNARROW, CLICK_LEFT, switch_to<&Elec::inverter_selector, 0>),
+             area({125, 43, 17, 38}, CURSOR_UPARROW, CLICK_LEFT, switch_to<&Elec::inverter_selector, 2>),
+             area({144, 11, 34, 18}, CURSOR_UPARROW, CLICK_LEFT, switch_to<&Elec::inverter2_switch, 1>),
+             area({144, 29, 34, 18}, CURSOR_DOWNARROW, CLICK_LEFT, switch_to<&Elec::inverter2_switch, 0>));
 
 void update() {
-    SystemsState& s = g_state;
-    const bool night = s.panel.night_lighting == 1;
-    show_lever(s.elec.standby_inverter_switch, night, kStandbyLever);
-    show_lever(s.elec.inverter_selector, night, kSelector);
-    show_lever(s.elec.inverter2_switch, night, kInverter2Lever);
+    Elec& e = g_state.elec;
+    const bool night = night_lighting();
+    show_switch(tree, e.standby_inverter_switch, night, kStandbyLever);
+    show_switch(tree, e.inverter_selector, night, kSelector);
+    show_switch(tree, e.inverter2_switch, night, kInverter2Lever);
 
-    update_inverters(s);
-    tree.show(kFaultLamp, inverter_fault(s));
-    tree.show(kMasterNavLamp, master_nav_warning(s));
+    update_inverters(e);
+    tree.show(kFaultLamp, inverter_fault(e));
+    tree.show(kMasterNavLamp, master_nav_warning(e));
 }
 
 }  // namespace

@@ -8,24 +8,24 @@
 
 #include "module/elements.h"
 #include "module/gauge.h"
+#include "module/host.h"
 #include "module/mouse.h"
 #include "module/switches.h"
+#include "module/view.h"
 #include "systems/electrical/ac_network.h"
 
 namespace acpx {
 
 namespace {
 
-enum : std::size_t { kGuardOpen = 1, kSwitchOff, kSwitchOn, kGuardClosed, kPowerOffLamp };
+enum Tadg : std::size_t { kGuardOpen = 1, kSwitchOff, kSwitchOn, kGuardClosed, kPowerOffLamp };
 
-// clang-format off
-constinit ElementTree tree{face(2416, {0, 0}, 0x2,
-    icon(4128, {0, 74}, 0x40000002,   // guard lifted
-    icon(4096, {27, 53}, 0x40000003,  // switch down, OFF
-    icon(4112, {32, 38}, 0x40000003,  // switch up, ON
-    icon(2432, {0, 0}, 0x40000002,    // guard closed over the switch
-    icon(512, {29, 136}, 0x40000007))))))};  // power-off lamp (red)
-// clang-format on
+constinit ElementTree tree{chain(face(2416, {0, 0}, img::guard),                        //
+                                 icon(kGuardOpen, 4128, {0, 74}, hidden(img::guard)),   // guard lifted
+                                 icon(kSwitchOff, 4096, {27, 53}, hidden(img::day)),    // switch down, OFF
+                                 icon(kSwitchOn, 4112, {32, 38}, hidden(img::day)),     // switch up, ON
+                                 icon(kGuardClosed, 2432, {0, 0}, hidden(img::guard)),  // guard closed over the switch
+                                 icon(kPowerOffLamp, 512, {29, 136}, hidden(img::night)))};  // power-off lamp (red)
 
 // Lower area: lifts a closed guard; under a lifted guard, puts the switch OFF.
 void press_down() {
@@ -51,15 +51,15 @@ constinit auto areas =
     areas_of(parent({0, 0, 0, 0}), area({11, 55, 43, 38}, CURSOR_DOWNARROW, CLICK_LEFT, on_click<press_down>),
              area({16, 17, 43, 38}, CURSOR_UPARROW, CLICK_LEFT, on_click<press_up>));
 
+// The guard shows closed for any value but 1, the switch ON for any position but 0.
 void update() {
-    SystemsState& s = g_state;
-    const Elec& e = s.elec;
+    Elec& e = g_state.elec;
     tree.show_only(e.tadg_guard_open == 1 ? kGuardOpen : kGuardClosed, {kGuardOpen, kGuardClosed});
     tree.show_only(e.tadg_switch == 0 ? kSwitchOff : kSwitchOn, {kSwitchOff, kSwitchOn});
 
-    update_gyro_platform_supply(s);
-    tree.show(kPowerOffLamp, gyro_platform_power_off_lamp(s));
-    hold_gyro_platform(s);
+    update_gyro_platform_supply(e);
+    tree.show(kPowerOffLamp, gyro_platform_power_off_lamp(e));
+    hold_gyro_platform(e, token<85>());
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ RpmNeedles rpm_needles(double rpm) {
     return {speed, std::fmod(speed, 1000.0)};
 }
 
-bool fuel_flow_powered(const Elec& e) { return e.ac_main2_powered == 1 && e.gen_bus_powered == 1; }
+bool fuel_flow_powered(const Elec& e) { return e.ac_main_powered[Side::right] == 1 && e.gen_bus_powered == 1; }
 bool oil_pressure_powered(const Elec& e) { return e.ac_gauges_powered == 1; }
 bool oil_temperature_powered(const Elec& e) { return e.standby_bus_powered == 1; }
 

@@ -17,14 +17,12 @@ struct StartFields {
     std::uint8_t Eng::*armed;
     std::uint32_t Eng::*end_tick;
     std::uint8_t Eng::*running;
-    std::uint8_t Fuel::*tank;
+    Side engine;
 };
 
 constexpr std::array<StartFields, 2> kStart = {{
-    {&Eng::start_request1, &Eng::start_timer_armed1, &Eng::start_end_tick1, &Eng::starter_running1,
-     &Fuel::engine1_tank},
-    {&Eng::start_request2, &Eng::start_timer_armed2, &Eng::start_end_tick2, &Eng::starter_running2,
-     &Fuel::engine2_tank},
+    {&Eng::start_request1, &Eng::start_timer_armed1, &Eng::start_end_tick1, &Eng::starter_running1, kEngine1},
+    {&Eng::start_request2, &Eng::start_timer_armed2, &Eng::start_end_tick2, &Eng::starter_running2, kEngine2},
 }};
 
 void end_start(Eng& e, const StartFields& f) {
@@ -74,7 +72,7 @@ bool run_start_cycle(SystemsState& s, int engine, const StartHostReadings& host)
     }
     const bool cycle_left = e.*f.end_tick > host.tick;
     // The starter turns on the update that armed the cycle too, and on the one N2 passes 40.
-    const bool engage = s.fuel.*f.tank != 0 && cycle_left;
+    const bool engage = s.fuel.engine_tank[f.engine] != 0 && cycle_left;
     if (engage) e.*f.running = 1;
     if (!cycle_left) end_start(e, f);
     if (host.n2[engine == 0 ? 0 : 1] > kSelfSustainingN2) end_start(e, f);

@@ -56,12 +56,6 @@ void step_indicator(IndicatorDisplay& d, double target, std::uint8_t& test, cons
     }
 }
 
-double needle_on_dial(IndicatorDisplay& d, const IndicatorScale& scale) {
-    // A value the host's tanks made meaningless (NaN) rests the needle at 0.
-    d.value = d.value >= 0 ? std::min(d.value, scale.top) : 0.0;
-    return d.value;
-}
-
 double fuel_used_sample_kg(double pounds_per_hour) { return pounds_per_hour / 14400 * 1.3407037 * kKgPerPound; }
 
 void sample_fuel_used(double& used, SampleTimer& timer, double now, double pounds_per_hour) {
@@ -69,7 +63,10 @@ void sample_fuel_used(double& used, SampleTimer& timer, double now, double pound
         timer.end = now + 0.25;
         timer.armed = true;
     } else if (now >= timer.end) {
-        used += fuel_used_sample_kg(pounds_per_hour);
+        // A flow the host could not give (NaN, infinite) adds nothing: it would stop
+        // the counter for good.
+        const double sample = fuel_used_sample_kg(pounds_per_hour);
+        if (std::isfinite(sample)) used += sample;
         timer.armed = false;
     }
 }

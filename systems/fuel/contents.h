@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "module/dials.h"
+
 namespace acpx {
 
 // ---- Quantity indicators -----------------------------------------------------------
@@ -51,8 +53,10 @@ struct IndicatorDisplay {
 // the dial's top and back by 250 an update, then ends.
 void step_indicator(IndicatorDisplay& d, double target, std::uint8_t& test, const IndicatorScale& scale);
 
-// The needle's value, limited to the dial and stored back.
-double needle_on_dial(IndicatorDisplay& d, const IndicatorScale& scale);
+// The needle's value, limited to the dial and stored back (a NaN value rests at 0).
+inline double needle_on_dial(IndicatorDisplay& d, const IndicatorScale& scale) {
+    return clamp_to_dial(d.value, 0.0, scale.top);
+}
 
 // ---- Fuel-used counters ------------------------------------------------------------
 
@@ -65,7 +69,7 @@ struct SampleTimer {
 // One powered update: arms the timer for 0.25 s; when it has run out, adds one sample of
 // the fuel flow (pounds per hour) to `used` (kilograms) and disarms it for the next
 // update to re-arm. A sample thus spans 0.25 s plus a frame, so the total depends on the
-// frame rate, as on the aircraft.
+// frame rate, as on the aircraft. A sample of a flow that is not finite adds nothing.
 void sample_fuel_used(double& used, SampleTimer& timer, double now, double pounds_per_hour);
 
 // Kilograms one sample adds.

@@ -2,29 +2,41 @@
 // five-drum odometer in kilograms with a reset button, drawn by day or by night. With
 // the generators bus and AC main 2 live each counter adds its engine's fuel flow once a
 // sample (0.25 s of host time and a frame).
-// Owns: fuel.used1, used2, used1_reset, used2_reset.
+// Owns: fuel.used, used_reset.
 // Display state: each counter's sample timer, drum values and button-press counter.
 // Reads: elec.gen_bus_powered, ac_main2_powered, panel.night_lighting.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "module/elements.h"
 #include "module/gauge.h"
 #include "module/host.h"
 #include "module/mouse.h"
+#include "module/side.h"
+#include "module/switches.h"
+#include "module/view.h"
 #include "systems/fuel/contents.h"
 
 namespace acpx {
 
 namespace {
 
-enum : std::size_t {
-    kDrums = 1,  // units to ten-thousands
-    kPressed = kDrums + 5,
+enum CounterPicture : std::size_t {
+    kUnits = 1,
+    kTens,
+    kHundreds,
+    kThousands,
+    kTenThousands,
+    kPressed,
     kReleased,
     kNightFace,
-    kNightDrums,
-    kPressedNight = kNightDrums + 5,
+    kUnitsNight,
+    kTensNight,
+    kHundredsNight,
+    kThousandsNight,
+    kTenThousandsNight,
+    kPressedNight,
     kReleasedNight,
 };
 
@@ -33,11 +45,11 @@ struct Counter {
     std::array<double, 5> drums{};
     std::uint8_t press = 0;  // updates the button stays pressed
 };
-Counter counter1, counter2;
+Pair<Counter> counters{};
 
-template <Counter& C, std::size_t Drum>
+template <Side S, std::size_t Drum>
 double FSAPI drum_position(ELEMENT_MOVING_IMAGE*) {
-    return odometer_drum(Drum, C.drums[Drum]);
+    return odometer_drum(Drum, counters[S].drums[Drum]);
 }
 // The drum strip: glyphs 0 to 9 and 0 again, 0 to 10 top to bottom.
 constexpr MovingImageSpec drum(std::uint32_t bitmap, PIXPOINT position, std::uint32_t flags,
@@ -45,86 +57,87 @@ constexpr MovingImageSpec drum(std::uint32_t bitmap, PIXPOINT position, std::uin
     return vertical_strip(bitmap, position, flags, 10, update);
 }
 
-constexpr std::uint32_t kDay = 0x3, kDayHidden = 0x40000003, kNightHidden = 0x40000007;
-constexpr PIXPOINT kUnits{78, 43}, kTens{62, 43}, kHundreds{46, 43}, kThousands{30, 43}, kTenThousands{14, 43};
+// Drums from the units to the ten-thousands, right to left.
+constexpr std::array<PIXPOINT, 5> kDrumAt = {{{78, 43}, {62, 43}, {46, 43}, {30, 43}, {14, 43}}};
 constexpr PIXPOINT kButtonPressed{48, 75}, kButtonReleased{48, 66};
+// Each engine's night face, and its fuel flow in pounds per hour.
+constexpr Pair<std::uint32_t> kNightFaceBitmap = pair<std::uint32_t>(13424, 13440);
+constexpr Pair<std::uint32_t> kFuelFlowToken = pair<std::uint32_t>(638, 657);
 
-// clang-format off
-template <Counter& C>
-constexpr auto counter_face(std::uint32_t night_face) {
-    return face(13408, {0, 0}, 0x3,
-        moving_image(drum(13632, kUnits, kDay, drum_position<C, 0>),
-        moving_image(drum(13632, kTens, kDay, drum_position<C, 1>),
-        moving_image(drum(13632, kHundreds, kDay, drum_position<C, 2>),
-        moving_image(drum(13632, kThousands, kDay, drum_position<C, 3>),
-        moving_image(drum(13632, kTenThousands, kDay, drum_position<C, 4>),
-        icon(13568, kButtonPressed, kDayHidden,
-        icon(13600, kButtonReleased, kDay,
-        icon(night_face, {0, 0}, kNightHidden,
-        moving_image(drum(13648, kUnits, kNightHidden, drum_position<C, 0>),
-        moving_image(drum(13648, kTens, kNightHidden, drum_position<C, 1>),
-        moving_image(drum(13648, kHundreds, kNightHidden, drum_position<C, 2>),
-        moving_image(drum(13648, kThousands, kNightHidden, drum_position<C, 3>),
-        moving_image(drum(13648, kTenThousands, kNightHidden, drum_position<C, 4>),
-        icon(13584, kButtonPressed, kNightHidden,
-        icon(13616, kButtonReleased, kNightHidden))))))))))))))));
+template <Side S>
+constexpr auto counter_face() {
+    constexpr std::uint32_t day = 13632, night = 13648;
+    return chain(
+        face(13408, {0, 0}, img::day), moving_image(kUnits, drum(day, kDrumAt[0], img::day, drum_position<S, 0>)),
+        moving_image(kTens, drum(day, kDrumAt[1], img::day, drum_position<S, 1>)),
+        moving_image(kHundreds, drum(day, kDrumAt[2], img::day, drum_position<S, 2>)),
+        moving_image(kThousands, drum(day, kDrumAt[3], img::day, drum_position<S, 3>)),
+        moving_image(kTenThousands, drum(day, kDrumAt[4], img::day, drum_position<S, 4>)),
+        icon(kPressed, 13568, kButtonPressed, hidden(img::day)), icon(kReleased, 13600, kButtonReleased, img::day),
+        icon(kNightFace, kNightFaceBitmap[S], {0, 0}, hidden(img::night)),
+        moving_image(kUnitsNight, drum(night, kDrumAt[0], hidden(img::night), drum_position<S, 0>)),
+        moving_image(kTensNight, drum(night, kDrumAt[1], hidden(img::night), drum_position<S, 1>)),
+        moving_image(kHundredsNight, drum(night, kDrumAt[2], hidden(img::night), drum_position<S, 2>)),
+        moving_image(kThousandsNight, drum(night, kDrumAt[3], hidden(img::night), drum_position<S, 3>)),
+        moving_image(kTenThousandsNight, drum(night, kDrumAt[4], hidden(img::night), drum_position<S, 4>)),
+        icon(kPressedNight, 13584, kButtonPressed, hidden(img::night)),
+        icon(kReleasedNight, 13616, kButtonReleased, hidden(img::night)));
 }
-// clang-format on
 
-constinit ElementTree tree1{counter_face<counter1>(13424)};
-constinit ElementTree tree2{counter_face<counter2>(13440)};
+template <Side S>
+constinit ElementTree counter_tree{counter_face<S>()};
+using CounterIndex = decltype(counter_tree<Side::left>)::Index;
 
 // The reset button: the counter goes to 0 on the next update; no sound.
-template <Counter& C, auto ResetFlag>
+template <Side S>
 std::int32_t FSAPI press_reset(PIXPOINT*, std::uint32_t) {
-    g_state.fuel.*ResetFlag = 1;
-    C.press = 10;
+    g_state.fuel.used_reset[S] = 1;
+    counters[S].press = 10;
     return 0;
 }
 
-template <Counter& C, auto ResetFlag>
-constexpr auto counter_areas() {
-    return areas_of(parent({0, 0, 0, 0}), area({38, 65, 31, 31}, CURSOR_HAND, CLICK_LEFT, press_reset<C, ResetFlag>));
-}
-constinit auto areas1 = counter_areas<counter1, &Fuel::used1_reset>();
-constinit auto areas2 = counter_areas<counter2, &Fuel::used2_reset>();
+template <Side S>
+constinit auto counter_areas = areas_of(parent({0, 0, 0, 0}),
+                                        area({38, 65, 31, 31}, CURSOR_HAND, CLICK_LEFT, press_reset<S>));
 
-template <class Tree>
-void update_counter(Tree& tree, Counter& c, double& used, std::uint8_t& reset, double pounds_per_hour) {
-    const SystemsState& s = g_state;
-    const double now = token<607>();
-    if (s.elec.gen_bus_powered == 1 && s.elec.ac_main2_powered == 1)
-        sample_fuel_used(used, c.timer, now, pounds_per_hour);
-    if (reset == 1) {
-        used = 0;
-        reset = 0;
+// The button's pictures, released or pressed, by day and by night.
+constexpr std::array<DayNight<CounterIndex>, 2> kButton = {{{kReleased, kReleasedNight}, {kPressed, kPressedNight}}};
+
+template <Side S>
+void update() {
+    Fuel& f = g_state.fuel;
+    const Elec& e = g_state.elec;
+    Counter& c = counters[S];
+    const double now = token<607>();  // host time, seconds
+    if (e.gen_bus_powered == 1 && e.ac_main_powered[Side::right] == 1)
+        sample_fuel_used(f.used[S], c.timer, now, token<kFuelFlowToken[S]>());
+    if (f.used_reset[S] == 1) {
+        f.used[S] = 0;
+        f.used_reset[S] = 0;
     }
-    c.drums = odometer_values(used);
+    c.drums = odometer_values(f.used[S]);
 
-    const bool night = s.panel.night_lighting == 1;
-    const bool pressed = c.press > 0;
-    if (pressed) --c.press;
-    tree.show_only(pressed ? (night ? kPressedNight : kPressed) : (night ? kReleasedNight : kReleased),
-                   {kPressed, kReleased, kPressedNight, kReleasedNight});
-
-    tree.show(kNightFace, night);
-    for (std::size_t i = 0; i < 5; ++i) tree.show(kNightDrums + i, night);
+    const bool pressed = hold_button_pressed(c.press);
+    run_down_hold_button(c.press);
+    show_switch(counter_tree<S>, pressed, night_lighting(), kButton);
+    show_night_images(counter_tree<S>,
+                      {kNightFace, kUnitsNight, kTensNight, kHundredsNight, kThousandsNight, kTenThousandsNight});
 }
 
-// Engine fuel flow, pounds per hour: tokens 638 and 657.
-void update1() { update_counter(tree1, counter1, g_state.fuel.used1, g_state.fuel.used1_reset, token<638>()); }
-void update2() { update_counter(tree2, counter2, g_state.fuel.used2, g_state.fuel.used2_reset, token<657>()); }
-
-template <Counter& C>
+template <Side S>
 void reset_display() {
-    C = Counter{};
+    counters[S] = Counter{};
+}
+
+template <Side S>
+constexpr GAUGEHDR counter_header(const char* name) {
+    return gauge_header(name, counter_tree<S>.element_list(), 108, counter_areas<S>.data(),
+                        on_install_and_pre_update<reset_display<S>, update<S>>);
 }
 
 }  // namespace
 
-GAUGEHDR gauge_fuelused_1_k1 = gauge_header("tarvek fuelused_1_k1", tree1.element_list(), 108, areas1.data(),
-                                            on_install_and_pre_update<reset_display<counter1>, update1>);
-GAUGEHDR gauge_fuelused_2_k1 = gauge_header("tarvek fuelused_2_k1", tree2.element_list(), 108, areas2.data(),
-                                            on_install_and_pre_update<reset_display<counter2>, update2>);
+GAUGEHDR gauge_fuelused_1_k1 = counter_header<kEngine1>("tarvek fuelused_1_k1");
+GAUGEHDR gauge_fuelused_2_k1 = counter_header<kEngine2>("tarvek fuelused_2_k1");
 
 }  // namespace acpx

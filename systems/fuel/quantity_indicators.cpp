@@ -5,31 +5,34 @@
 // kilograms and publishes it for the pumps; an auxiliary one the smaller, or the centre
 // tank's fill on an aircraft without auxiliary tanks. The needles move only with AC
 // main 2 live.
-// Owns: fuel.left_main_quantity, right_main_quantity, qty_test_main_left,
-// qty_test_aux_left, qty_test_aux_right (and ends qty_test_main_right).
+// Owns: fuel.main_quantity, qty_test (the buttons start a test, the indicators end it).
 // Display state: each indicator's shown value and test phase, each auxiliary one's target.
 // Reads: elec.ac_main2_powered, panel.night_lighting.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
+#include "module/dials.h"
 #include "module/elements.h"
 #include "module/gauge.h"
 #include "module/host.h"
 #include "module/mouse.h"
-#include "module/switches.h"
+#include "module/side.h"
+#include "module/view.h"
 #include "systems/fuel/contents.h"
 
 namespace acpx {
 
 namespace {
 
-enum : std::size_t { kNeedle = 1, kNightFace, kNightNeedle };
+enum IndicatorPicture : std::size_t { kNeedle = 1, kNightFace, kNightNeedle };
 
 struct Indicator {
     IndicatorDisplay display;
     double target = 0;  // auxiliary indicators: the target last computed
 };
-Indicator main_left, main_right, aux_left, aux_right;
+// By QuantityIndicator, then side.
+std::array<Pair<Indicator>, 2> indicators;
 
 constexpr std::array<NONLINEARITY, 8> kMainDial = {{{{39, 103}, 0},
                                                     {{9, 78}, 1000},
@@ -47,127 +50,111 @@ constexpr std::array<NONLINEARITY, 7> kAuxDial = {{{{37, 102}, 0},
                                                    {{105, 60}, 10000},
                                                    {{81, 98}, 12000}}};
 
-template <Indicator& I, const IndicatorScale& Scale>
+// What tells the two kinds of indicator apart.
+struct IndicatorKind {
+    std::uint32_t face, night_face;
+    NeedleGeometry needle;
+    IndicatorScale scale;
+};
+constexpr std::array<IndicatorKind, 2> kKinds = {{
+    {.face = 13360,
+     .night_face = 13376,
+     .needle = geometry({54, 54}, {6, 3}, kMainDial, TOKEN_NONE, 6),
+     .scale = kMainScale},
+    {.face = 13328,
+     .night_face = 13344,
+     .needle = geometry({54, 54}, {6, 3}, kAuxDial, TOKEN_NONE, 6),
+     .scale = kAuxScale},
+}};
+
+template <QuantityIndicator K, Side S>
 double FSAPI needle_value(ELEMENT_NEEDLE*) {
-    return needle_on_dial(I.display, Scale);
+    return needle_on_dial(indicators[K][S].display, kKinds[K].scale);
 }
 
-template <std::size_t N>
-constexpr NeedleSpec quantity_needle(std::uint32_t bitmap, std::uint32_t flags, const std::array<NONLINEARITY, N>& dial,
-                                     NEEDLE_UPDATE_CALLBACK update) {
-    return NeedleSpec{.bitmap = bitmap,
-                      .pivot = {54, 54},
-                      .centre = {6, 3},
-                      .flags = flags,
-                      .update = update,
-                      .table = dial.data(),
-                      .table_size = N,
-                      .max_degrees_per_update = 6};
+template <QuantityIndicator K, Side S>
+constexpr auto indicator() {
+    const IndicatorKind& k = kKinds[K];
+    return chain(face(k.face, {0, 0}, img::day),
+                 needle(kNeedle, dial_needle_spec(k.needle, 13184, img::day, needle_value<K, S>)),
+                 icon(kNightFace, k.night_face, {0, 0}, hidden(img::night)),
+                 needle(kNightNeedle, dial_needle_spec(k.needle, 13312, hidden(img::night), needle_value<K, S>)));
 }
 
-template <std::size_t N>
-constexpr auto indicator(std::uint32_t day_face, std::uint32_t night_face, const std::array<NONLINEARITY, N>& dial,
-                         NEEDLE_UPDATE_CALLBACK update) {
-    return face(day_face, {0, 0}, 0x3,
-                needle(quantity_needle(13184, 0x3, dial, update),
-                       icon(night_face, {0, 0}, 0x40000007, needle(quantity_needle(13312, 0x40000007, dial, update)))));
-}
-
-constinit ElementTree main_left_tree{indicator(13360, 13376, kMainDial, needle_value<main_left, kMainScale>)};
-constinit ElementTree main_right_tree{indicator(13360, 13376, kMainDial, needle_value<main_right, kMainScale>)};
-constinit ElementTree aux_left_tree{indicator(13328, 13344, kAuxDial, needle_value<aux_left, kAuxScale>)};
-constinit ElementTree aux_right_tree{indicator(13328, 13344, kAuxDial, needle_value<aux_right, kAuxScale>)};
+template <QuantityIndicator K, Side S>
+constinit ElementTree indicator_tree{indicator<K, S>()};
 
 // Each indicator's mouse list: the parent and its help text, no areas.
-constexpr auto indicator_areas() { return areas_of(parent({0, 0, 0, 0}, CURSOR_NONE, 43814)); }
-constinit auto main_left_areas = indicator_areas();
-constinit auto main_right_areas = indicator_areas();
-constinit auto aux_left_areas = indicator_areas();
-constinit auto aux_right_areas = indicator_areas();
+template <QuantityIndicator K, Side S>
+constinit auto indicator_areas = areas_of(parent({0, 0, 0, 0}, CURSOR_NONE, 43814));
 
-// Host tanks: left main 291/292, left auxiliary 293/294, right main 297/298, right
-// auxiliary 299/300 (level, capacity); centre 289/290; fuel weight 306.
-SideTanks left_tanks() { return {token<291>(), token<292>(), token<293>(), token<294>()}; }
-SideTanks right_tanks() { return {token<297>(), token<298>(), token<299>(), token<300>()}; }
+// Host tanks, level and capacity: main 291/292 left, 297/298 right, auxiliary the next
+// two of each; centre 289/290; fuel weight 306.
+constexpr Pair<std::uint32_t> kTankTokens = pair<std::uint32_t>(291, 297);
 
-template <class Tree>
-void show_night(Tree& tree) {
-    const bool night = g_state.panel.night_lighting == 1;
-    tree.show(kNightFace, night);
-    tree.show(kNightNeedle, night);
+template <Side S>
+SideTanks host_tanks() {
+    constexpr std::uint32_t t = kTankTokens[S];
+    return {token<t>(), token<t + 1>(), token<t + 2>(), token<t + 3>()};
 }
 
-template <class Tree>
-void update_main(Tree& tree, Indicator& ind, const SideTanks& tanks, double& quantity, std::uint8_t& test) {
-    quantity = main_indicator_kg(tanks, token<306>());
-    if (g_state.elec.ac_main2_powered == 1) step_indicator(ind.display, quantity, test, kMainScale);
-    show_night(tree);
-}
-
-template <class Tree>
-void update_aux(Tree& tree, Indicator& ind, const SideTanks& tanks, std::uint8_t& test) {
-    ind.target = aux_indicator_target(tanks, token<289>(), token<290>(), token<306>(), ind.target);
-    if (g_state.elec.ac_main2_powered == 1) step_indicator(ind.display, ind.target, test, kAuxScale);
-    show_night(tree);
-}
-
-void main_left_update() {
+template <QuantityIndicator K, Side S>
+void update() {
     Fuel& f = g_state.fuel;
-    update_main(main_left_tree, main_left, left_tanks(), f.left_main_quantity, f.qty_test_main_left);
+    Indicator& ind = indicators[K][S];
+    std::uint8_t& test = f.qty_test[K][S];
+    double target = 0;
+    if constexpr (K == kMainIndicator) {
+        target = f.main_quantity[S] = main_indicator_kg(host_tanks<S>(), token<306>());
+    } else {
+        target = ind.target =
+            aux_indicator_target(host_tanks<S>(), token<289>(), token<290>(), token<306>(), ind.target);
+    }
+    if (g_state.elec.ac_main_powered[Side::right] == 1) step_indicator(ind.display, target, test, kKinds[K].scale);
+    show_night_images(indicator_tree<K, S>, {kNightFace, kNightNeedle});
 }
-void main_right_update() {
-    Fuel& f = g_state.fuel;
-    update_main(main_right_tree, main_right, right_tanks(), f.right_main_quantity, f.qty_test_main_right);
-}
-void aux_left_update() { update_aux(aux_left_tree, aux_left, left_tanks(), g_state.fuel.qty_test_aux_left); }
-void aux_right_update() { update_aux(aux_right_tree, aux_right, right_tanks(), g_state.fuel.qty_test_aux_right); }
 
-template <Indicator& I>
+template <QuantityIndicator K, Side S>
 void reset() {
-    I = Indicator{};
+    indicators[K][S] = Indicator{};
+}
+
+template <QuantityIndicator K, Side S>
+constexpr GAUGEHDR indicator_header(const char* name) {
+    return gauge_header(name, indicator_tree<K, S>.element_list(), 110, indicator_areas<K, S>.data(),
+                        on_install_and_pre_update<reset<K, S>, update<K, S>>);
 }
 
 // ---- The test buttons: a face and one area, no sound, no update --------------------
 
-constinit ElementTree test_main_left_tree{face(13392, {0, 0}, 0x1)};
-constinit ElementTree test_aux_left_tree{face(13392, {0, 0}, 0x1)};
-constinit ElementTree test_aux_right_tree{face(13392, {0, 0}, 0x1)};
+template <QuantityIndicator K, Side S>
+constinit ElementTree test_tree{face(13392, {0, 0}, img::plate)};
 
-template <auto TestFlag>
+template <QuantityIndicator K, Side S>
 std::int32_t FSAPI start_test(PIXPOINT*, std::uint32_t) {
-    field<TestFlag>() = 1;
+    g_state.fuel.qty_test[K][S] = 1;
     return 0;
 }
 
-template <auto TestFlag>
-constexpr auto test_button_areas() {
-    return areas_of(parent({0, 0, 0, 0}), area({0, 0, 20, 20}, CURSOR_HAND, CLICK_LEFT, start_test<TestFlag>));
-}
+template <QuantityIndicator K, Side S>
+constinit auto test_areas = areas_of(parent({0, 0, 0, 0}),
+                                     area({0, 0, 20, 20}, CURSOR_HAND, CLICK_LEFT, start_test<K, S>));
 
-constinit auto test_main_left_areas = test_button_areas<&Fuel::qty_test_main_left>();
-constinit auto test_aux_left_areas = test_button_areas<&Fuel::qty_test_aux_left>();
-constinit auto test_aux_right_areas = test_button_areas<&Fuel::qty_test_aux_right>();
+template <QuantityIndicator K, Side S>
+constexpr GAUGEHDR test_header(const char* name) {
+    return gauge_header(name, test_tree<K, S>.element_list(), 20, test_areas<K, S>.data(), nullptr);
+}
 
 }  // namespace
 
-GAUGEHDR gauge_fuel_qtty_main_left_k1 =
-    gauge_header("tarvek fuel_qtty_main_left_k1", main_left_tree.element_list(), 110, main_left_areas.data(),
-                 on_install_and_pre_update<reset<main_left>, main_left_update>);
+GAUGEHDR gauge_fuel_qtty_main_left_k1 = indicator_header<kMainIndicator, Side::left>("tarvek fuel_qtty_main_left_k1");
 GAUGEHDR gauge_fuel_qtty_main_right_k1 =
-    gauge_header("tarvek fuel_qtty_main_right_k1", main_right_tree.element_list(), 110, main_right_areas.data(),
-                 on_install_and_pre_update<reset<main_right>, main_right_update>);
-GAUGEHDR gauge_fuel_qtty_aux_left_k1 =
-    gauge_header("tarvek fuel_qtty_aux_left_k1", aux_left_tree.element_list(), 110, aux_left_areas.data(),
-                 on_install_and_pre_update<reset<aux_left>, aux_left_update>);
-GAUGEHDR gauge_fuel_qtty_aux_right_k1 =
-    gauge_header("tarvek fuel_qtty_aux_right_k1", aux_right_tree.element_list(), 110, aux_right_areas.data(),
-                 on_install_and_pre_update<reset<aux_right>, aux_right_update>);
+    indicator_header<kMainIndicator, Side::right>("tarvek fuel_qtty_main_right_k1");
+GAUGEHDR gauge_fuel_qtty_aux_left_k1 = indicator_header<kAuxIndicator, Side::left>("tarvek fuel_qtty_aux_left_k1");
+GAUGEHDR gauge_fuel_qtty_aux_right_k1 = indicator_header<kAuxIndicator, Side::right>("tarvek fuel_qtty_aux_right_k1");
 
-GAUGEHDR gauge_fuel_testsw_main_left_k1 = gauge_header(
-    "tarvek fuel_testsw_main_left_k1", test_main_left_tree.element_list(), 20, test_main_left_areas.data(), nullptr);
-GAUGEHDR gauge_fuel_testsw_aux_left_k1 = gauge_header(
-    "tarvek fuel_testsw_aux_left_k1", test_aux_left_tree.element_list(), 20, test_aux_left_areas.data(), nullptr);
-GAUGEHDR gauge_fuel_testsw_aux_right_k1 = gauge_header(
-    "tarvek fuel_testsw_aux_right_k1", test_aux_right_tree.element_list(), 20, test_aux_right_areas.data(), nullptr);
+GAUGEHDR gauge_fuel_testsw_main_left_k1 = test_header<kMainIndicator, Side::left>("tarvek fuel_testsw_main_left_k1");
+GAUGEHDR gauge_fuel_testsw_aux_left_k1 = test_header<kAuxIndicator, Side::left>("tarvek fuel_testsw_aux_left_k1");
+GAUGEHDR gauge_fuel_testsw_aux_right_k1 = test_header<kAuxIndicator, Side::right>("tarvek fuel_testsw_aux_right_k1");
 
 }  // namespace acpx

@@ -3,15 +3,18 @@
 // crossfeed valve switch with its indicator. The valve panels keep the host's fuel valve
 // of their engine in step with the aircraft's; an engine whose valve is shut keeps its
 // host valve open while it can run on the other side through the crossfeed.
-// Owns: fuel.left_valve_a, left_valve, right_valve_a, right_valve, crossfeed_open.
+// Owns: fuel.valve_a, valve, crossfeed_open.
 // Reads: elec.dc_bus_powered.
+#include <array>
 #include <cstddef>
 
 #include "module/elements.h"
 #include "module/gauge.h"
 #include "module/host.h"
 #include "module/mouse.h"
+#include "module/side.h"
 #include "module/switches.h"
+#include "module/view.h"
 #include "systems/fuel/feed.h"
 
 namespace acpx {
@@ -20,14 +23,13 @@ namespace {
 
 constexpr std::uint32_t kSwitchDown = 13120, kSwitchUp = 13136;
 constexpr std::uint32_t kIndicatorClosed = 13168, kIndicatorOpen = 13152;
-constexpr std::uint32_t kShown = 0x3, kHidden = 0x40000003;
 
-// Host fuel valves: tokens 895 and 896 (1.0 open), toggled by these key events.
-constexpr std::uint32_t kToggleEngine1Valve = 0x103BE, kToggleEngine2Valve = 0x103BF;
+// Toggles of the host's fuel valves, engine 1 and engine 2 (tokens 895 and 896, 1.0 open).
+constexpr Pair<std::uint32_t> kToggleHostValve = pair<std::uint32_t>(0x103BE, 0x103BF);
 
 // ---- The valve panels ---------------------------------------------------------------
 
-enum : std::size_t {
+enum ValvePicture : std::size_t {
     kFirstDown = 1,
     kFirstUp,
     kSecondDown,
@@ -42,100 +44,100 @@ struct ValvePanelLayout {
     PIXPOINT first_down, first_up, second_down, second_up;
 };
 
-// clang-format off
-constexpr auto valve_panel(const ValvePanelLayout& l) {
-    return face(13104, {0, 0}, 0x1,
-        icon(kSwitchDown, l.first_down, kHidden,
-        icon(kSwitchUp, l.first_up, kShown,
-        icon(kSwitchDown, l.second_down, kHidden,
-        icon(kSwitchUp, l.second_up, kShown,
-        icon(kIndicatorClosed, {0, 0}, kHidden,
-        icon(kIndicatorOpen, {0, 0}, kHidden,
-        icon(kIndicatorClosed, {38, 0}, kHidden,
-        icon(kIndicatorOpen, {38, 0}, kHidden)))))))));
-}
-// clang-format on
+constexpr Pair<ValvePanelLayout> kLayout =
+    pair(ValvePanelLayout{.first_down = {4, 66}, .first_up = {5, 45}, .second_down = {40, 66}, .second_up = {41, 45}},
+         ValvePanelLayout{.first_down = {9, 66}, .first_up = {10, 45}, .second_down = {45, 66}, .second_up = {45, 45}});
 
-constinit ElementTree left_tree{valve_panel({{4, 66}, {5, 45}, {40, 66}, {41, 45}})};
-constinit ElementTree right_tree{valve_panel({{9, 66}, {10, 45}, {45, 66}, {45, 45}})};
-using ValveTree = decltype(left_tree);
+constexpr auto valve_panel(const ValvePanelLayout& l) {
+    return chain(face(13104, {0, 0}, img::plate),                                   //
+                 icon(kFirstDown, kSwitchDown, l.first_down, hidden(img::day)),     //
+                 icon(kFirstUp, kSwitchUp, l.first_up, img::day),                   //
+                 icon(kSecondDown, kSwitchDown, l.second_down, hidden(img::day)),   //
+                 icon(kSecondUp, kSwitchUp, l.second_up, img::day),                 //
+                 icon(kFirstClosed, kIndicatorClosed, {0, 0}, hidden(img::day)),    //
+                 icon(kFirstOpen, kIndicatorOpen, {0, 0}, hidden(img::day)),        //
+                 icon(kSecondClosed, kIndicatorClosed, {38, 0}, hidden(img::day)),  //
+                 icon(kSecondOpen, kIndicatorOpen, {38, 0}, hidden(img::day)));
+}
+
+template <Side S>
+constinit ElementTree valve_tree{valve_panel(kLayout[S])};
+using ValveIndex = decltype(valve_tree<Side::left>)::Index;
 
 // Either switch of a side moves both; the area acts only when its own switch moves.
-template <auto Own, auto Other, std::uint8_t Position>
+template <Side S, auto Own, auto Other, std::uint8_t Position>
 std::int32_t FSAPI move_valve(PIXPOINT*, std::uint32_t) {
-    if (move_switch(field<Own>(), Position)) field<Other>() = Position;
+    Fuel& f = g_state.fuel;
+    if (move_switch((f.*Own)[S], Position)) (f.*Other)[S] = Position;
     return 0;
 }
 
-template <auto First, auto Second>
-constexpr auto valve_areas() {
-    return areas_of(parent({0, 0, 0, 0}),
-                    area({0, 26, 28, 41}, CURSOR_UPARROW, CLICK_LEFT, move_valve<First, Second, 1>),
-                    area({0, 67, 28, 41}, CURSOR_DOWNARROW, CLICK_LEFT, move_valve<First, Second, 0>),
-                    area({38, 26, 28, 41}, CURSOR_UPARROW, CLICK_LEFT, move_valve<Second, First, 1>),
-                    area({38, 67, 28, 41}, CURSOR_DOWNARROW, CLICK_LEFT, move_valve<Second, First, 0>));
-}
+template <Side S>
+constinit auto valve_areas =
+    areas_of(parent({0, 0, 0, 0}),
+             area({0, 26, 28, 41}, CURSOR_UPARROW, CLICK_LEFT, move_valve<S, &Fuel::valve_a, &Fuel::valve, 1>),
+             area({0, 67, 28, 41}, CURSOR_DOWNARROW, CLICK_LEFT, move_valve<S, &Fuel::valve_a, &Fuel::valve, 0>),
+             area({38, 26, 28, 41}, CURSOR_UPARROW, CLICK_LEFT, move_valve<S, &Fuel::valve, &Fuel::valve_a, 1>),
+             area({38, 67, 28, 41}, CURSOR_DOWNARROW, CLICK_LEFT, move_valve<S, &Fuel::valve, &Fuel::valve_a, 0>));
 
-constinit auto left_areas = valve_areas<&Fuel::left_valve_a, &Fuel::left_valve>();
-constinit auto right_areas = valve_areas<&Fuel::right_valve_a, &Fuel::right_valve>();
+// A switch is up (open) only at 1. The position indicators are lamps on DC, showing the
+// valve closed, or open when the host's valve is open too.
+constexpr std::array<ValveIndex, 2> kFirstSwitch = {kFirstDown, kFirstUp};
+constexpr std::array<ValveIndex, 2> kSecondSwitch = {kSecondDown, kSecondUp};
+constexpr DayNight<ValveIndex> kFirstIndicator{kFirstClosed, kFirstOpen};
+constexpr DayNight<ValveIndex> kSecondIndicator{kSecondClosed, kSecondOpen};
 
-void update_valve_panel(ValveTree& tree, const FeedSide& side, double own_host_valve, double other_host_valve,
-                        std::uint32_t toggle_key) {
+template <Side S>
+void update_valve_panel() {
     const SystemsState& s = g_state;
     const Fuel& f = s.fuel;
-    tree.show_only(f.*side.valve_a == 1 ? kFirstUp : kFirstDown, {kFirstUp, kFirstDown});
-    tree.show_only(f.*side.valve == 1 ? kSecondUp : kSecondDown, {kSecondUp, kSecondDown});
+    auto& tree = valve_tree<S>;
+    const Pair<double> host_valve = pair(token<895>(), token<896>());
+    show_switch(tree, f.valve_a[S] == 1, kFirstSwitch);
+    show_switch(tree, f.valve[S] == 1, kSecondSwitch);
 
-    if (host_valve_needs_toggle(f, s.elec, side, own_host_valve, other_host_valve)) send_key_event(toggle_key, 0);
+    if (host_valve_needs_toggle(f, s.elec, S, host_valve[S], host_valve[other(S)]))
+        send_key_event(kToggleHostValve[S], 0);
 
     const bool dc = s.elec.dc_bus_powered == 1;
-    const bool open = is_exactly_one(own_host_valve) && f.*side.valve == 1;
-    for (std::size_t closed_image : {kFirstClosed, kSecondClosed}) {
-        tree.show(closed_image, dc && !open);
-        tree.show(closed_image + 1, dc && open);
-    }
-}
-
-void left_update() {
-    const double engine1 = token<895>(), engine2 = token<896>();
-    update_valve_panel(left_tree, kLeftFeed, engine1, engine2, kToggleEngine1Valve);
-}
-void right_update() {
-    const double engine1 = token<895>(), engine2 = token<896>();
-    update_valve_panel(right_tree, kRightFeed, engine2, engine1, kToggleEngine2Valve);
+    const bool open = is_exactly_one(host_valve[S]) && f.valve[S] == 1;
+    show_lamp(tree, dc, open, kFirstIndicator);
+    show_lamp(tree, dc, open, kSecondIndicator);
 }
 
 // ---- The crossfeed panel ------------------------------------------------------------
 
-enum : std::size_t { kCrossDown = 1, kCrossUp, kCrossClosed, kCrossOpen };
+enum CrossfeedPicture : std::size_t { kCrossDown = 1, kCrossUp, kCrossClosed, kCrossOpen };
 
-// clang-format off
-constinit ElementTree crossfeed_tree{face(13088, {0, 0}, 0x1,
-    icon(kSwitchDown, {5, 39}, kShown,                 // closed
-    icon(kSwitchUp, {6, 19}, kHidden,                  // open
-    icon(kIndicatorClosed, {0, 79}, kHidden,
-    icon(kIndicatorOpen, {0, 79}, kHidden)))))};
+constinit ElementTree crossfeed_tree{chain(face(13088, {0, 0}, img::plate),                       //
+                                           icon(kCrossDown, kSwitchDown, {5, 39}, img::day),      // closed
+                                           icon(kCrossUp, kSwitchUp, {6, 19}, hidden(img::day)),  // open
+                                           icon(kCrossClosed, kIndicatorClosed, {0, 79}, hidden(img::day)),
+                                           icon(kCrossOpen, kIndicatorOpen, {0, 79}, hidden(img::day)))};
 
-constinit auto crossfeed_areas = areas_of(parent({0, 0, 0, 0}),
-    area({0, 0, 28, 41}, CURSOR_UPARROW, CLICK_LEFT, switch_to<&Fuel::crossfeed_open, 1>),
+constinit auto crossfeed_areas = areas_of(
+    parent({0, 0, 0, 0}), area({0, 0, 28, 41}, CURSOR_UPARROW, CLICK_LEFT, switch_to<&Fuel::crossfeed_open, 1>),
     area({0, 41, 28, 41}, CURSOR_DOWNARROW, CLICK_LEFT, switch_to<&Fuel::crossfeed_open, 0>));
-// clang-format on
+
+using CrossfeedIndex = decltype(crossfeed_tree)::Index;
+constexpr std::array<CrossfeedIndex, 2> kCrossfeedSwitch = {kCrossDown, kCrossUp};
+constexpr DayNight<CrossfeedIndex> kCrossfeedIndicator{kCrossClosed, kCrossOpen};
 
 void crossfeed_update() {
     const SystemsState& s = g_state;
     const bool open = s.fuel.crossfeed_open == 1;
-    const bool dc = s.elec.dc_bus_powered == 1;
-    crossfeed_tree.show_only(open ? kCrossUp : kCrossDown, {kCrossUp, kCrossDown});
-    crossfeed_tree.show(kCrossClosed, dc && !open);
-    crossfeed_tree.show(kCrossOpen, dc && open);
+    show_switch(crossfeed_tree, open, kCrossfeedSwitch);
+    show_lamp(crossfeed_tree, s.elec.dc_bus_powered == 1, open, kCrossfeedIndicator);
 }
 
 }  // namespace
 
-GAUGEHDR gauge_fuel_valves_lh_k1 = gauge_header("tarvek fuel_valves_lh_k1", left_tree.element_list(), 66,
-                                                left_areas.data(), on_pre_update<left_update>);
-GAUGEHDR gauge_fuel_valves_rh_k1 = gauge_header("tarvek fuel_valves_rh_k1", right_tree.element_list(), 66,
-                                                right_areas.data(), on_pre_update<right_update>);
+GAUGEHDR gauge_fuel_valves_lh_k1 =
+    gauge_header("tarvek fuel_valves_lh_k1", valve_tree<Side::left>.element_list(), 66, valve_areas<Side::left>.data(),
+                 on_pre_update<update_valve_panel<Side::left>>);
+GAUGEHDR gauge_fuel_valves_rh_k1 =
+    gauge_header("tarvek fuel_valves_rh_k1", valve_tree<Side::right>.element_list(), 66,
+                 valve_areas<Side::right>.data(), on_pre_update<update_valve_panel<Side::right>>);
 GAUGEHDR gauge_fuel_crossfeed_k1 = gauge_header("tarvek fuel_crossfeed_k1", crossfeed_tree.element_list(), 28,
                                                 crossfeed_areas.data(), on_pre_update<crossfeed_update>);
 

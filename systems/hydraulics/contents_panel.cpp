@@ -2,23 +2,25 @@
 // lamps, the "ALARM" switches and the "LOW LEVEL TEST" buttons. Its update computes the
 // green contents.
 // Owns: hyd.green_alarm_switch, blue_alarm_switch, green_alarm_off, blue_alarm_off (set
-// to 2 at "OFF"), green_level_test, blue_level_test (and, through reservoirs.cpp, the
-// contents and lamps).
+// to 2 when the switch is put to "OFF"), green_level_test, blue_level_test (and, through
+// reservoirs.cpp, the contents and lamps).
 // Reads: the needles show hyd.green_level_shown and blue_level_shown.
 #include <array>
 #include <cstddef>
 
+#include "module/dials.h"
 #include "module/elements.h"
 #include "module/gauge.h"
 #include "module/mouse.h"
 #include "module/switches.h"
+#include "module/view.h"
 #include "systems/hydraulics/reservoirs.h"
 
 namespace acpx {
 
 namespace {
 
-enum : std::size_t {
+enum Element : std::size_t {
     kGreenLamp = 1,
     kBlueLamp,
     kGreenAlarmOff,
@@ -48,37 +50,32 @@ constexpr std::array<NONLINEARITY, 6> kGreenScale = {{{{142, 40}, 70},
                                                       {{141, 126}, 0}}};
 // clang-format on
 
-constexpr NeedleSpec contents_needle(PIXPOINT pivot, NEEDLE_UPDATE_CALLBACK update, const NONLINEARITY* table,
-                                     std::uint32_t size) {
-    return NeedleSpec{.bitmap = 1600,
-                      .pivot = pivot,
-                      .centre = {-10, 4},
-                      .flags = 0x4003,
-                      .update = update,
-                      .table = table,
-                      .table_size = size,
-                      .max_degrees_per_update = 6};
-}
+constexpr NeedleGeometry kBlueGeometry = geometry({218, 82}, {-10, 4}, kBlueScale, TOKEN_NONE, 6);
+constexpr NeedleGeometry kGreenGeometry = geometry({112, 82}, {-10, 4}, kGreenScale, TOKEN_NONE, 6);
 
-// clang-format off
-constinit ElementTree tree{face(1616, {0, 0}, 0x4001,
-    icon(512, {56, 117}, 0x40000007,        // green low-level lamp
-    icon(512, {261, 117}, 0x40000007,       // blue low-level lamp
-    icon(4160, {52, 77}, 0x40000003,        // green alarm switch at "OFF"
-    icon(4144, {52, 68}, 0x3,               //   at "NORM"
-    icon(4160, {258, 77}, 0x40000003,       // blue alarm switch at "OFF"
-    icon(4144, {258, 68}, 0x3,              //   at "NORM"
-    needle(contents_needle({218, 82}, blue_contents, kBlueScale.data(), kBlueScale.size()),
-    needle(contents_needle({112, 82}, green_contents, kGreenScale.data(), kGreenScale.size()),
-    icon(1632, {108, 65}, 0x3,              // needle hub covers
-    icon(1648, {201, 65}, 0x3)))))))))))};
-// clang-format on
+constinit ElementTree tree{
+    chain(face(1616, {0, 0}, img::face),                           //
+          icon(kGreenLamp, 512, {56, 117}, hidden(img::night)),    // green low-level lamp
+          icon(kBlueLamp, 512, {261, 117}, hidden(img::night)),    // blue low-level lamp
+          icon(kGreenAlarmOff, 4160, {52, 77}, hidden(img::day)),  // green alarm at "OFF"
+          icon(kGreenAlarmNorm, 4144, {52, 68}, img::day),         //   at "NORM"
+          icon(kBlueAlarmOff, 4160, {258, 77}, hidden(img::day)),  // blue alarm at "OFF"
+          icon(kBlueAlarmNorm, 4144, {258, 68}, img::day),         //   at "NORM"
+          needle(kBlueNeedle, dial_needle_spec(kBlueGeometry, 1600, img::layer, blue_contents)),
+          needle(kGreenNeedle, dial_needle_spec(kGreenGeometry, 1600, img::layer, green_contents)),
+          icon(1632, {108, 65}, img::day),  // needle hub covers
+          icon(1648, {201, 65}, img::day))};
 
-// "OFF" silences the system's low-level warning and cancels its latched test.
+// Each alarm switch's pictures by position (0 "NORM", 1 "OFF").
+constexpr std::array<Element, 2> kGreenAlarmPictures = {kGreenAlarmNorm, kGreenAlarmOff};
+constexpr std::array<Element, 2> kBlueAlarmPictures = {kBlueAlarmNorm, kBlueAlarmOff};
+
+// "OFF" silences the system's low-level warning and cancels its latched test; a switch
+// already at "OFF" does nothing.
 template <std::uint8_t Hyd::*Switch, std::uint8_t Hyd::*AlarmOff, std::uint8_t Hyd::*Test>
 void alarm_off() {
     Hyd& h = g_state.hyd;
-    move_switch(h.*Switch, kOff);
+    if (!move_switch(h.*Switch, kOff)) return;
     h.*AlarmOff = 2;
     h.*Test = 0;
 }
@@ -88,28 +85,30 @@ void latch_test() {
     g_state.hyd.*Test = 1;
 }
 
-// clang-format off
-constinit auto areas = areas_of(parent({0, 0, 0, 0}),
-    area({40, 34, 50, 45}, CURSOR_UPARROW, CLICK_LEFT, switch_to<&Hyd::green_alarm_switch, kNorm>),
-    area({40, 79, 50, 45}, CURSOR_DOWNARROW, CLICK_LEFT,
-         on_click<alarm_off<&Hyd::green_alarm_switch, &Hyd::green_alarm_off, &Hyd::green_level_test>>),
-    area({245, 34, 50, 45}, CURSOR_UPARROW, CLICK_LEFT, switch_to<&Hyd::blue_alarm_switch, kNorm>),
-    area({245, 79, 50, 45}, CURSOR_DOWNARROW, CLICK_LEFT,
-         on_click<alarm_off<&Hyd::blue_alarm_switch, &Hyd::blue_alarm_off, &Hyd::blue_level_test>>),
-    area({51, 155, 30, 30}, CURSOR_HAND, CLICK_LEFT, on_click<latch_test<&Hyd::green_level_test>>),
-    area({253, 155, 30, 30}, CURSOR_HAND, CLICK_LEFT, on_click<latch_test<&Hyd::blue_level_test>>));
-// clang-format on
+constinit auto areas =
+    areas_of(parent({0, 0, 0, 0}),  //
+             area({40, 34, 50, 45}, CURSOR_UPARROW, CLICK_LEFT, switch_to<&Hyd::green_alarm_switch, kNorm>),
+             area({40, 79, 50, 45}, CURSOR_DOWNARROW, CLICK_LEFT,
+                  on_click<alarm_off<&Hyd::green_alarm_switch, &Hyd::green_alarm_off, &Hyd::green_level_test>>),
+             area({245, 34, 50, 45}, CURSOR_UPARROW, CLICK_LEFT, switch_to<&Hyd::blue_alarm_switch, kNorm>),
+             area({245, 79, 50, 45}, CURSOR_DOWNARROW, CLICK_LEFT,
+                  on_click<alarm_off<&Hyd::blue_alarm_switch, &Hyd::blue_alarm_off, &Hyd::blue_level_test>>),
+             area({51, 155, 30, 30}, CURSOR_HAND, CLICK_LEFT, on_click<latch_test<&Hyd::green_level_test>>),
+             area({253, 155, 30, 30}, CURSOR_HAND, CLICK_LEFT, on_click<latch_test<&Hyd::blue_level_test>>));
+
+// An alarm switch at any value but "OFF" shows "NORM".
+constexpr std::size_t picture_of(std::uint8_t position) { return position == kOff ? kOff : kNorm; }
 
 void update() {
     SystemsState& s = g_state;
-    const Hyd& h = s.hyd;
-    update_contents_shown(s);
-    update_low_level_lamps(s);
+    Hyd& h = s.hyd;
+    update_contents_shown(h, s.elec);
+    update_low_level_lamps(h, s.elec);
     tree.show(kGreenLamp, h.green_low_level == 1);
     tree.show(kBlueLamp, h.blue_low_level == 1);
-    tree.show_only(h.green_alarm_switch == kOff ? kGreenAlarmOff : kGreenAlarmNorm, {kGreenAlarmOff, kGreenAlarmNorm});
-    tree.show_only(h.blue_alarm_switch == kOff ? kBlueAlarmOff : kBlueAlarmNorm, {kBlueAlarmOff, kBlueAlarmNorm});
-    update_green_contents(s, read_reservoir_host());
+    show_switch(tree, picture_of(h.green_alarm_switch), kGreenAlarmPictures);
+    show_switch(tree, picture_of(h.blue_alarm_switch), kBlueAlarmPictures);
+    update_green_contents(h, s.failures, read_reservoir_host());
 }
 
 }  // namespace

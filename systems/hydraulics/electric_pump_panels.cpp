@@ -11,62 +11,61 @@
 #include "module/gauge.h"
 #include "module/mouse.h"
 #include "module/switches.h"
+#include "module/view.h"
 #include "systems/hydraulics/electric_pumps.h"
 
 namespace acpx {
 
 namespace {
 
-constexpr std::uint32_t kLamp = 0x40000007;
-
 // ---- tarvek hydrau_pump_yellow_k1 --------------------------------------------------
 
-enum : std::size_t { kYellowAt1 = 1, kYellowAt2, kYellowLamp };
+enum Yellow : std::size_t { kYellowAt1 = 1, kYellowAt2, kYellowLamp };
 
-// clang-format off
-constinit ElementTree yellow_tree{face(2080, {0, 0}, 0x4003,
-    icon(2112, {22, 33}, 0x3,               // selector at 1
-    icon(2128, {39, 35}, 0x40000003,        // at 2
-    icon(384, {101, 43}, kLamp))))};        // pump lamp
+constinit ElementTree yellow_tree{chain(face(2080, {0, 0}, img::layer),                           //
+                                        icon(kYellowAt1, 2112, {22, 33}, img::day),               // selector at 1
+                                        icon(kYellowAt2, 2128, {39, 35}, hidden(img::day)),       // at 2
+                                        icon(kYellowLamp, 384, {101, 43}, hidden(img::night)))};  // pump lamp
 
-constinit auto yellow_areas = areas_of(parent({0, 0, 0, 0}),
-    area({0, 12, 42, 50}, CURSOR_HAND, CLICK_LEFT, switch_to<&Hyd::yellow_pump_selector, 1>),
+constinit auto yellow_areas = areas_of(
+    parent({0, 0, 0, 0}), area({0, 12, 42, 50}, CURSOR_HAND, CLICK_LEFT, switch_to<&Hyd::yellow_pump_selector, 1>),
     area({42, 12, 42, 50}, CURSOR_HAND, CLICK_LEFT, switch_to<&Hyd::yellow_pump_selector, 2>));
-// clang-format on
+
+// The selector's pictures for positions 1 and 2; it shows 1 at any value but 2.
+constexpr std::array<Yellow, 2> kYellowPictures = {kYellowAt1, kYellowAt2};
 
 void yellow_update() {
-    SystemsState& s = g_state;
-    yellow_tree.show_only(s.hyd.yellow_pump_selector == 2 ? kYellowAt2 : kYellowAt1, {kYellowAt1, kYellowAt2});
-    update_yellow_pumps(s);
-    yellow_tree.show(kYellowLamp, yellow_pump_lamp(s));
+    Hyd& h = g_state.hyd;
+    show_switch(yellow_tree, h.yellow_pump_selector == 2 ? 1 : 0, kYellowPictures);
+    update_yellow_pumps(h);
+    yellow_tree.show(kYellowLamp, yellow_pump_lamp(h, g_state.elec));
 }
 
 // ---- tarvek hydrau_pump_red_k1: "RED PUMP" 1 / "OFF" / 2 ----------------------------
 
-enum : std::size_t { kRedAt1 = 1, kRedAtOff, kRedAt2, kRedLamp };
+enum Red : std::size_t { kRedAt1 = 1, kRedAtOff, kRedAt2, kRedLamp };
 
-// clang-format off
-constinit ElementTree red_tree{face(2064, {0, 0}, 0x4003,
-    icon(2112, {76, 125}, 0x40000003,       // switch at 1
-    icon(1024, {87, 128}, 0x3,              // at "OFF"
-    icon(2128, {93, 128}, 0x40000003,       // at 2
-    icon(384, {92, 60}, kLamp)))))};        // pump lamp
+constinit ElementTree red_tree{chain(face(2064, {0, 0}, img::layer),                       //
+                                     icon(kRedAt1, 2112, {76, 125}, hidden(img::day)),     // switch at 1
+                                     icon(kRedAtOff, 1024, {87, 128}, img::day),           // at "OFF"
+                                     icon(kRedAt2, 2128, {93, 128}, hidden(img::day)),     // at 2
+                                     icon(kRedLamp, 384, {92, 60}, hidden(img::night)))};  // pump lamp
 
-constinit auto red_areas = areas_of(parent({0, 0, 0, 0}),
-    area({54, 107, 26, 50}, CURSOR_HAND, CLICK_LEFT, switch_to<&Hyd::red_pump_switch, 1>),
-    area({82, 107, 26, 50}, CURSOR_DOWNARROW, CLICK_LEFT, switch_to<&Hyd::red_pump_switch, 0>),
-    area({108, 107, 26, 50}, CURSOR_HAND, CLICK_LEFT, switch_to<&Hyd::red_pump_switch, 2>));
-// clang-format on
+constinit auto red_areas =
+    areas_of(parent({0, 0, 0, 0}),  //
+             area({54, 107, 26, 50}, CURSOR_HAND, CLICK_LEFT, switch_to<&Hyd::red_pump_switch, 1>),
+             area({82, 107, 26, 50}, CURSOR_DOWNARROW, CLICK_LEFT, switch_to<&Hyd::red_pump_switch, 0>),
+             area({108, 107, 26, 50}, CURSOR_HAND, CLICK_LEFT, switch_to<&Hyd::red_pump_switch, 2>));
 
-constexpr std::array<std::size_t, 3> kRedSwitchImages = {kRedAtOff, kRedAt1, kRedAt2};
+// The switch's pictures by position (0 "OFF", 1, 2); a value beyond them shows "OFF".
+constexpr std::array<Red, 3> kRedPictures = {kRedAtOff, kRedAt1, kRedAt2};
 
 void red_update() {
-    SystemsState& s = g_state;
-    const std::uint8_t position = s.hyd.red_pump_switch;
-    red_tree.show_only(position < kRedSwitchImages.size() ? kRedSwitchImages[position] : kRedAtOff,
-                       {kRedAt1, kRedAtOff, kRedAt2});
-    update_red_pump(s, read_red_pump_host());
-    red_tree.show(kRedLamp, red_pump_lamp(s));
+    Hyd& h = g_state.hyd;
+    const std::uint8_t position = h.red_pump_switch;
+    show_switch(red_tree, position < kRedPictures.size() ? position : 0, kRedPictures);
+    update_red_pump(h, g_state.elec, read_red_pump_host());
+    red_tree.show(kRedLamp, red_pump_lamp(h, g_state.elec));
 }
 
 }  // namespace

@@ -1,15 +1,17 @@
 // YELLOW and RED electric pumps.
-// Owns: hyd.yellow_pump1_pressure, yellow_pump2_pressure, their states and settled
-// marks, yellow_pressure; red_pump_spin, red_pressure, red_pump_state, red_pump_settled,
+// Owns: hyd.yellow_pump_pressure, yellow_pump_state, yellow_pump_settled,
+// yellow_pressure; red_pump_spin, red_pressure, red_pump_state, red_pump_settled,
 // brake_demand, flaps_moving and the flap check.
-// Reads: hyd.yellow_pump1_on, yellow_pump2_on, servo_selector, yellow1_level,
-// yellow2_level, red_level, red_pump_switch, green_pressure, emergency_gear_lever,
-// emergency_flaps_lever; elec.standby_bus_powered; tokens 1, 60, 320, 323, 333, 907.
+// Reads: hyd.yellow_pump_on, servo_selector, yellow_level, red_level, red_pump_switch,
+// green_pressure, emergency_gear_lever, emergency_flaps_lever; elec.standby_bus_powered;
+// on the ground, the flap angle; the tick counter; tokens 320, 323, 333.
 #include "systems/hydraulics/electric_pumps.h"
 
 #include <cmath>
 
+#include "module/aircraft.h"
 #include "module/host.h"
+#include "module/timers.h"
 #include "systems/hydraulics/pressure_steps.h"
 
 namespace acpx {
@@ -19,7 +21,7 @@ namespace {
 constexpr std::uint16_t kMinimumContents = 20;
 constexpr std::uint16_t kGreenAvailable = 1750;  // GREEN at or above this takes the load
 
-bool standby_live(const SystemsState& s) { return s.elec.standby_bus_powered == 1; }
+bool standby_live(const Elec& e) { return e.standby_bus_powered == 1; }
 
 // ---- YELLOW ----
 
@@ -27,6 +29,8 @@ constexpr std::uint16_t kYellowClimbLimit = 2470, kYellowRegulated = 2500;
 constexpr std::uint16_t kYellowCutIn = 2005, kYellowCutInPressure = 2000;
 constexpr std::uint16_t kAccumulatorHold = 500, kAccumulatorBand = 15;  // 485..515 rounds to 500
 constexpr int kYellowClimb = 30, kYellowBleedDown = 5, kYellowDecay = 15;
+// The servo selector's position at each pump's "OFF", where a stopped pump keeps 500 psi.
+constexpr Pair<std::uint8_t> kHoldingSelector = pair<std::uint8_t>(3, 1);
 
 // ---- RED ----
 
@@ -79,14 +83,13 @@ void absorb_brake_demand(Hyd& h) {
 
 // ---- YELLOW ----------------------------------------------------------------------------
 
-void ramp_yellow_pump(SystemsState& s, const YellowPumpFields& pump) {
-    Hyd& h = s.hyd;
-    std::uint16_t& pressure = h.*pump.pressure;
-    std::uint8_t& state = h.*pump.state;
-    std::uint8_t& settled = h.*pump.settled;
+void ramp_yellow_pump(Hyd& h, Side pump) {
+    std::uint16_t& pressure = h.yellow_pump_pressure[pump];
+    std::uint8_t& state = h.yellow_pump_state[pump];
+    std::uint8_t& settled = h.yellow_pump_settled[pump];
     const bool green_low = h.green_pressure < kGreenAvailable;
 
-    if (h.*pump.on == 1 && h.*pump.contents >= kMinimumContents) {
+    if (h.yellow_pump_on[pump] == 1 && h.yellow_level[pump] >= kMinimumContents) {
         if (pressure <= kYellowClimbLimit && settled == 0) {
             state = 1;
             raise_pressure(pressure, kYellowClimb);
@@ -106,7 +109,7 @@ void ramp_yellow_pump(SystemsState& s, const YellowPumpFields& pump) {
 
     state = 0;
     if (!green_low) return;
-    if (h.servo_selector == pump.holding_selector) {
+    if (h.servo_selector == kHoldingSelector[pump]) {
         if (pressure >= kAccumulatorHold + kAccumulatorBand) {
             lower_pressure(pressure, kYellowDecay);
         } else {
@@ -119,26 +122,31 @@ void ramp_yellow_pump(SystemsState& s, const YellowPumpFields& pump) {
     }
 }
 
-void update_yellow_pumps(SystemsState& s) {
-    for (const YellowPumpFields& pump : kYellowPumps) ramp_yellow_pump(s, pump);
-    Hyd& h = s.hyd;
-    h.yellow_pressure = h.yellow_pump2_pressure != 0 ? h.yellow_pump2_pressure : h.yellow_pump1_pressure;
+void update_yellow_pumps(Hyd& h) {
+    for (Side pump : kSides) ramp_yellow_pump(h, pump);
+    const Pair<std::uint16_t>& p = h.yellow_pump_pressure;
+    h.yellow_pressure = p[Side::right] != 0 ? p[Side::right] : p[Side::left];
 }
 
-bool yellow_pump_lamp(const SystemsState& s) {
-    const Hyd& h = s.hyd;
-    return standby_live(s) && h.yellow_pressure < kYellowRegulated &&
-           (h.yellow_pump1_state == 1 || h.yellow_pump2_state == 1);
+bool yellow_pump_lamp(const Hyd& h, const Elec& e) {
+    return standby_live(e) && h.yellow_pressure < kYellowRegulated &&
+           (h.yellow_pump_state[Side::left] == 1 || h.yellow_pump_state[Side::right] == 1);
 }
 
 // ---- RED -------------------------------------------------------------------------------
 
-RedPumpHost read_red_pump_host() { return {token<60>(), token<320>(), token<323>(), token<907>(), token<333>()}; }
+RedPumpHost read_red_pump_host() {
+    return {.on_ground = on_ground(),
+            .brake_pedal = token<320>(),
+            .parking_brake = token<323>(),
+            .flaps = flap_angle(),
+            .gear = token<333>(),
+            .tick = current_tick()};
+}
 
-void spin_red_pump(SystemsState& s) {
-    Hyd& h = s.hyd;
+void spin_red_pump(Hyd& h, const Elec& e) {
     if (h.red_pump_switch == 1 || h.red_pump_switch == 2) {
-        if (standby_live(s) && h.red_pump_spin < kMotorFull) ++h.red_pump_spin;
+        if (standby_live(e) && h.red_pump_spin < kMotorFull) ++h.red_pump_spin;
     } else if (h.red_pump_switch == 0 && h.red_pump_spin > 0) {
         --h.red_pump_spin;
     }
@@ -151,7 +159,7 @@ void detect_brake_demand(Hyd& h, const RedPumpHost& host) {
     if (host.brake_pedal <= kHeavyBraking) h.brake_demand = 0;
 }
 
-void check_emergency_flaps(Hyd& h, double flaps) {
+void check_emergency_flaps(Hyd& h, double flaps, std::uint32_t now) {
     if (h.emergency_flaps_lever != 1 && h.emergency_flaps_lever != 2) {
         h.flaps_moving = 0;
         h.flaps_check_armed = 0;
@@ -159,16 +167,15 @@ void check_emergency_flaps(Hyd& h, double flaps) {
     }
     if (h.flaps_check_armed == 0) {
         h.flaps_check_armed = 1;
-        h.flaps_check_tick = tick_after(kFlapSampleTicks);
+        h.flaps_check_tick = end_tick(now, kFlapSampleTicks);
         h.flaps_check_position = flaps;
-    } else if (tick_passed(h.flaps_check_tick)) {
+    } else if (timer_passed(now, h.flaps_check_tick)) {
         h.flaps_moving = std::fabs(flaps - h.flaps_check_position) > kFlapsMovedDegrees ? 1 : 0;
         h.flaps_check_armed = 0;
     }
 }
 
-void ramp_red_pump(SystemsState& s, const RedPumpHost& host) {
-    Hyd& h = s.hyd;
+void ramp_red_pump(Hyd& h, const RedPumpHost& host) {
     const bool runs = h.red_pump_spin >= kMotorDelivers && h.red_level >= kMinimumContents;
     if (!runs) {
         h.red_pump_state = 0;
@@ -176,7 +183,7 @@ void ramp_red_pump(SystemsState& s, const RedPumpHost& host) {
         if (h.brake_demand == 1 && h.green_pressure < kGreenAvailable) absorb_brake_demand(h);
         return;
     }
-    check_emergency_flaps(h, host.flaps);
+    check_emergency_flaps(h, host.flaps, host.tick);
     if (h.brake_demand == 1) {
         absorb_brake_demand(h);
     } else if (h.red_pressure <= kRedClimbLimit && h.red_pump_settled == 0 && h.brake_demand == 0) {
@@ -195,16 +202,15 @@ void ramp_red_pump(SystemsState& s, const RedPumpHost& host) {
     }
 }
 
-bool red_pump_lamp(const SystemsState& s) {
-    const Hyd& h = s.hyd;
-    if (!standby_live(s) || h.red_pump_switch == 0) return false;
+bool red_pump_lamp(const Hyd& h, const Elec& e) {
+    if (!standby_live(e) || h.red_pump_switch == 0) return false;
     return (h.red_pump_state == 2 && h.red_pressure < 2000) || (h.red_pump_state == 1 && h.red_pressure < 2500);
 }
 
-void update_red_pump(SystemsState& s, const RedPumpHost& host) {
-    spin_red_pump(s);
-    detect_brake_demand(s.hyd, host);
-    ramp_red_pump(s, host);
+void update_red_pump(Hyd& h, const Elec& e, const RedPumpHost& host) {
+    spin_red_pump(h, e);
+    detect_brake_demand(h, host);
+    ramp_red_pump(h, host);
 }
 
 }  // namespace acpx

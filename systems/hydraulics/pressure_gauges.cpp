@@ -2,13 +2,15 @@
 // above them. The gauges have no update of their own: each needle shows its system's
 // pressure, clamped to its dial (a value beyond the dial is stored back clamped).
 // Reads (and clamps): hyd.green_pressure, blue_pressure, yellow_pressure, red_pressure.
-#include <algorithm>
 #include <array>
+#include <cstdint>
 
+#include "module/dials.h"
 #include "module/elements.h"
 #include "module/gauge.h"
 #include "module/mouse.h"
 #include "module/state.h"
+#include "module/view.h"
 
 namespace acpx {
 
@@ -33,22 +35,14 @@ constexpr std::array<NONLINEARITY, 7> kRedScale = {{{{18, 114}, 0},
 
 template <std::uint16_t Hyd::*Pressure, std::uint16_t Maximum>
 double FSAPI pressure_needle(ELEMENT_NEEDLE*) {
-    std::uint16_t& pressure = g_state.hyd.*Pressure;
-    pressure = std::min(pressure, Maximum);
-    return pressure;
+    return clamp_to_dial(g_state.hyd.*Pressure, std::uint16_t{0}, Maximum);
 }
 
 template <std::uint16_t Hyd::*Pressure, std::uint16_t Maximum, std::size_t N>
 constexpr auto pressure_gauge(std::uint32_t face_bitmap, PIXPOINT pivot, const std::array<NONLINEARITY, N>& scale) {
-    return face(face_bitmap, {0, 0}, 0x4001,
-                needle(NeedleSpec{.bitmap = 1888,
-                                  .pivot = pivot,
-                                  .centre = {32, 9},
-                                  .flags = 0x4003,
-                                  .update = pressure_needle<Pressure, Maximum>,
-                                  .table = scale.data(),
-                                  .table_size = static_cast<std::uint32_t>(N),
-                                  .max_degrees_per_update = 6}));
+    return chain(face(face_bitmap, {0, 0}, img::face),
+                 needle(dial_needle_spec(geometry(pivot, {32, 9}, scale, TOKEN_NONE, 6), 1888, img::layer,
+                                         pressure_needle<Pressure, Maximum>)));
 }
 
 constinit ElementTree green_tree{pressure_gauge<&Hyd::green_pressure, 5000>(1904, {70, 70}, kSystemScale)};
@@ -62,11 +56,11 @@ constinit auto yellow_areas = areas_of(parent({0, 0, 0, 0}));
 constinit auto red_areas = areas_of(parent({0, 0, 0, 0}));
 
 // Label plates: a face and nothing else.
-constinit ElementTree lum1_tree{face(1808, {0, 0}, 0x4001)};  // "YELLOW PRESS"
-constinit ElementTree lum2_tree{face(1824, {0, 0}, 0x4001)};  // "GREEN PRESS"
-constinit ElementTree lum3_tree{face(1840, {0, 0}, 0x4001)};  // "BLUE PRESS"
-constinit ElementTree lum4_tree{face(1856, {0, 0}, 0x4001)};  // "NORMAL BRAKE PRESS"
-constinit ElementTree lum5_tree{face(1872, {0, 0}, 0x4001)};  // "RED PRESS"
+constinit ElementTree lum1_tree{face(1808, {0, 0}, img::face)};  // "YELLOW PRESS"
+constinit ElementTree lum2_tree{face(1824, {0, 0}, img::face)};  // "GREEN PRESS"
+constinit ElementTree lum3_tree{face(1840, {0, 0}, img::face)};  // "BLUE PRESS"
+constinit ElementTree lum4_tree{face(1856, {0, 0}, img::face)};  // "NORMAL BRAKE PRESS"
+constinit ElementTree lum5_tree{face(1872, {0, 0}, img::face)};  // "RED PRESS"
 
 }  // namespace
 

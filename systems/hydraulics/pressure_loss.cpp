@@ -1,10 +1,11 @@
 // Effects of lost hydraulic pressure on the host: spoilers, nose-wheel steering, parking
 // brake and flight controls.
 // Owns: hyd.parking_brake_forced, controls_frozen.
-// Reads: hyd.green_pressure, blue_pressure, red_pressure, yellow_pump1_pressure,
-// yellow_pump2_pressure; tokens 60, 61, 313, 316, 317, 320, 323, 326.
+// Reads: hyd.green_pressure, blue_pressure, red_pressure, yellow_pump_pressure; on the
+// ground, the airspeed; tokens 313, 316, 317, 320, 323, 326.
 #include "systems/hydraulics/pressure_loss.h"
 
+#include "module/aircraft.h"
 #include "module/host.h"
 
 namespace acpx {
@@ -52,12 +53,17 @@ void release_forced_parking_brake(Hyd& h) {
 }  // namespace
 
 PressureLossHost read_pressure_loss_host() {
-    return {token<323>(), token<320>(), token<326>(), token<61>(),
-            token<60>(),  token<313>(), token<316>(), token<317>()};
+    return {.parking_brake = token<323>(),
+            .brake_pedal = token<320>(),
+            .airbrake = token<326>(),
+            .airspeed = indicated_airspeed(),
+            .on_ground = on_ground(),
+            .aileron = token<313>(),
+            .rudder = token<316>(),
+            .elevator = token<317>()};
 }
 
-void apply_pressure_loss_effects(SystemsState& s, const PressureLossHost& host) {
-    Hyd& h = s.hyd;
+void apply_pressure_loss_effects(Hyd& h, const PressureLossHost& host) {
     const bool on_ground = is_exactly_one(host.on_ground);
 
     if (h.green_pressure <= kGreenLost) {
@@ -75,8 +81,8 @@ void apply_pressure_loss_effects(SystemsState& s, const PressureLossHost& host) 
             release_forced_parking_brake(h);
         }
 
-        if (h.blue_pressure <= kBlueLost && h.yellow_pump1_pressure < kYellowLost &&
-            h.yellow_pump2_pressure < kYellowLost) {
+        if (h.blue_pressure <= kBlueLost && h.yellow_pump_pressure[Side::left] < kYellowLost &&
+            h.yellow_pump_pressure[Side::right] < kYellowLost) {
             h.controls_frozen = 1;
             if (on_ground) {
                 if (host.aileron != 0) send_key_event(kAileronsNeutral, 0);

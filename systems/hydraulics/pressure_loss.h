@@ -13,8 +13,8 @@ struct PressureLossHost {
     double parking_brake = 0;  // token 323
     double brake_pedal = 0;    // token 320
     double airbrake = 0;       // token 326: left airbrake position, 0 to 16383
-    double airspeed = 0;       // token 61: indicated airspeed, knots
-    double on_ground = 0;      // token 60: exactly 1.0 on the ground
+    double airspeed = 0;       // indicated airspeed, knots
+    double on_ground = 0;      // exactly 1.0 on the ground
     double aileron = 0;        // token 313
     double rudder = 0;         // token 316
     double elevator = 0;       // token 317
@@ -24,8 +24,10 @@ PressureLossHost read_pressure_loss_host();
 
 // Sends the host's key events for one update and keeps hyd.parking_brake_forced and
 // hyd.controls_frozen.
-void apply_pressure_loss_effects(SystemsState& s, const PressureLossHost& host);
+void apply_pressure_loss_effects(Hyd& h, const PressureLossHost& host);
 
-inline void update_pressure_loss_effects(SystemsState& s) { apply_pressure_loss_effects(s, read_pressure_loss_host()); }
+inline void update_pressure_loss_effects(SystemsState& s) {
+    apply_pressure_loss_effects(s.hyd, read_pressure_loss_host());
+}
 
 }  // namespace acpx

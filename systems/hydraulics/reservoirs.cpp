@@ -2,9 +2,10 @@
 // Owns: hyd.green_level, green_level_shown, blue_level_shown, green_low_level,
 // blue_low_level, green_leak_level, leak_clock.
 // Reads: hyd.blue_level, green_level_test, blue_level_test; elec.dc_bus_powered,
-// ac_gauges_powered; failures.green_leak, green_loss; tokens 333, 907 and 326.
+// ac_gauges_powered; failures.green_leak, green_loss; the flap angle; tokens 333 and 326.
 #include "systems/hydraulics/reservoirs.h"
 
+#include "module/aircraft.h"
 #include "module/host.h"
 
 namespace acpx {
@@ -29,17 +30,15 @@ std::uint16_t leaking_contents(std::uint16_t leak_level, double gear, double air
 
 }  // namespace
 
-ReservoirHost read_reservoir_host() { return {token<333>(), token<907>(), token<326>()}; }
+ReservoirHost read_reservoir_host() { return {.gear = token<333>(), .flaps = flap_angle(), .airbrake = token<326>()}; }
 
-void update_contents_shown(SystemsState& s) {
-    Hyd& h = s.hyd;
-    if (s.elec.dc_bus_powered == 1) h.green_level_shown = h.green_level;
-    if (s.elec.ac_gauges_powered == 1) h.blue_level_shown = h.blue_level;
+void update_contents_shown(Hyd& h, const Elec& e) {
+    if (e.dc_bus_powered == 1) h.green_level_shown = h.green_level;
+    if (e.ac_gauges_powered == 1) h.blue_level_shown = h.blue_level;
 }
 
-void update_low_level_lamps(SystemsState& s) {
-    Hyd& h = s.hyd;
-    const bool dc = s.elec.dc_bus_powered == 1;
+void update_low_level_lamps(Hyd& h, const Elec& e) {
+    const bool dc = e.dc_bus_powered == 1;
     h.green_low_level = dc && (h.green_level < kLowLevel || h.green_level_test == 1) ? 1 : 0;
     h.blue_low_level = dc && (h.blue_level < kLowLevel || h.blue_level_test == 1) ? 1 : 0;
 }
@@ -50,9 +49,7 @@ int gear_contents(double gear) {
     return kFullContents - kGearUpContents;
 }
 
-void update_green_contents(SystemsState& s, const ReservoirHost& host) {
-    Hyd& h = s.hyd;
-    const Failures& f = s.failures;
+void update_green_contents(Hyd& h, const Failures& f, const ReservoirHost& host) {
     if (f.green_leak == 0) {
         h.green_leak_level = kFullContents;
         h.green_level = f.green_loss != 0 ? kLostContents : contents(kGearUpContents + gear_contents(host.gear));

@@ -1,59 +1,83 @@
 // tarvek hydrau_gbvalves_k1: "HYDRAU SHUT-OFF VALVES", the four GREEN and BLUE engine-pump
 // valves under one guard, with a flow indicator per valve. Its update moves the valves
 // and runs the engine pumps.
-// Owns: hyd.green_valve_lh, green_valve_rh, blue_valve_lh, blue_valve_rh,
-// valves_guard_open (and, through engine_pumps.cpp, the travels and pump pressures).
+// Owns: hyd.valve, valves_guard_open (and, through engine_pumps.cpp, the travels and pump
+// pressures).
 // Reads: elec.dc_bus_powered.
+#include <array>
 #include <cstddef>
 
 #include "module/elements.h"
 #include "module/gauge.h"
 #include "module/mouse.h"
 #include "module/switches.h"
+#include "module/view.h"
 #include "systems/hydraulics/engine_pumps.h"
 
 namespace acpx {
 
 namespace {
 
-// Per valve, in panel order: flow indicator closed and open, then (after the four
-// indicators) switch down and up; the guard last.
-constexpr std::size_t flow_closed(std::size_t valve) { return 1 + 2 * valve; }
-constexpr std::size_t flow_open(std::size_t valve) { return 2 + 2 * valve; }
-constexpr std::size_t switch_down(std::size_t valve) { return 9 + 2 * valve; }
-constexpr std::size_t switch_up(std::size_t valve) { return 10 + 2 * valve; }
-enum : std::size_t { kGuardLifted = 17, kGuardClosed = 18 };
+enum Element : std::size_t {
+    kGreenLhFlowClosed = 1,
+    kGreenLhFlowOpen,
+    kGreenRhFlowClosed,
+    kGreenRhFlowOpen,
+    kBlueLhFlowClosed,
+    kBlueLhFlowOpen,
+    kBlueRhFlowClosed,
+    kBlueRhFlowOpen,
+    kGreenLhDown,
+    kGreenLhUp,
+    kGreenRhDown,
+    kGreenRhUp,
+    kBlueLhDown,
+    kBlueLhUp,
+    kBlueRhDown,
+    kBlueRhUp,
+    kGuardLifted,
+    kGuardClosed,
+};
 
-constexpr std::uint32_t kIndicator = 0x40004003;
-constexpr std::uint32_t kLeverDown = 0x40000003, kLeverUp = 0x3;
+constinit ElementTree tree{chain(face(2160, {0, 0}, img::face),                                   //
+                                 icon(kGreenLhFlowClosed, 2320, {43, 120}, hidden(img::layer)),   // green LH flow
+                                 icon(kGreenLhFlowOpen, 2336, {43, 120}, hidden(img::layer)),     //
+                                 icon(kGreenRhFlowClosed, 2320, {121, 116}, hidden(img::layer)),  // green RH
+                                 icon(kGreenRhFlowOpen, 2336, {121, 116}, hidden(img::layer)),    //
+                                 icon(kBlueLhFlowClosed, 2320, {200, 113}, hidden(img::layer)),   // blue LH
+                                 icon(kBlueLhFlowOpen, 2336, {200, 113}, hidden(img::layer)),     //
+                                 icon(kBlueRhFlowClosed, 2320, {282, 108}, hidden(img::layer)),   // blue RH
+                                 icon(kBlueRhFlowOpen, 2336, {282, 108}, hidden(img::layer)),     //
+                                 icon(kGreenLhDown, 2096, {37, 56}, hidden(img::day)),   // green LH at "CLOSED"
+                                 icon(kGreenLhUp, 2144, {32, 39}, img::day),             //   at "OPEN"
+                                 icon(kGreenRhDown, 2096, {111, 51}, hidden(img::day)),  // green RH
+                                 icon(kGreenRhUp, 2144, {106, 34}, img::day),            //
+                                 icon(kBlueLhDown, 2096, {189, 48}, hidden(img::day)),   // blue LH
+                                 icon(kBlueLhUp, 2144, {185, 31}, img::day),             //
+                                 icon(kBlueRhDown, 2096, {268, 44}, hidden(img::day)),   // blue RH
+                                 icon(kBlueRhUp, 2144, {263, 26}, img::day),             //
+                                 icon(kGuardLifted, 2304, {3, 82}, hidden(img::day)),    // guard lifted
+                                 icon(kGuardClosed, 2176, {0, 45}, hidden(img::day)))};  // over the switches
 
-// clang-format off
-constinit ElementTree tree{face(2160, {0, 0}, 0x4001,
-    icon(2320, {43, 120}, kIndicator,       // green LH flow: closed
-    icon(2336, {43, 120}, kIndicator,       //   open
-    icon(2320, {121, 116}, kIndicator,      // green RH
-    icon(2336, {121, 116}, kIndicator,
-    icon(2320, {200, 113}, kIndicator,      // blue LH
-    icon(2336, {200, 113}, kIndicator,
-    icon(2320, {282, 108}, kIndicator,      // blue RH
-    icon(2336, {282, 108}, kIndicator,
-    icon(2096, {37, 56}, kLeverDown,        // green LH switch at "CLOSED"
-    icon(2144, {32, 39}, kLeverUp,          //   at "OPEN"
-    icon(2096, {111, 51}, kLeverDown,       // green RH
-    icon(2144, {106, 34}, kLeverUp,
-    icon(2096, {189, 48}, kLeverDown,       // blue LH
-    icon(2144, {185, 31}, kLeverUp,
-    icon(2096, {268, 44}, kLeverDown,       // blue RH
-    icon(2144, {263, 26}, kLeverUp,
-    icon(2304, {3, 82}, 0x40000003,         // guard lifted
-    icon(2176, {0, 45}, 0x40000003)))))))))))))))))))};  // guard closed over the switches
-// clang-format on
+// A valve's pictures: its flow indicator by FlowIndicator (closed, open), its switch by
+// position (0 "CLOSED", 1 "OPEN").
+struct ValvePictures {
+    std::array<Element, 2> flow;
+    std::array<Element, 2> lever;
+};
+constexpr std::array<Pair<ValvePictures>, 2> kValvePictures = {
+    pair(ValvePictures{.flow = {kGreenLhFlowClosed, kGreenLhFlowOpen}, .lever = {kGreenLhDown, kGreenLhUp}},
+         ValvePictures{.flow = {kGreenRhFlowClosed, kGreenRhFlowOpen}, .lever = {kGreenRhDown, kGreenRhUp}}),
+    pair(ValvePictures{.flow = {kBlueLhFlowClosed, kBlueLhFlowOpen}, .lever = {kBlueLhDown, kBlueLhUp}},
+         ValvePictures{.flow = {kBlueRhFlowClosed, kBlueRhFlowOpen}, .lever = {kBlueRhDown, kBlueRhUp}}),
+};
+constexpr std::array<Element, 2> kGuardPictures = {kGuardClosed, kGuardLifted};  // by hyd.valves_guard_open
 
 // Up: a closed valve opens whatever the guard; on an open valve, a lifted guard drops.
-template <std::size_t Valve>
+template <EngineSystem System, Side S>
 void press_up() {
     Hyd& h = g_state.hyd;
-    std::uint8_t& valve = h.*kEngineValveFields[Valve].open_switch;
+    std::uint8_t& valve = h.valve[System][S];
     if (valve == 0) {
         move_switch(valve, 1);
     } else if (h.valves_guard_open == 1) {
@@ -63,10 +87,10 @@ void press_up() {
 }
 
 // Down: the first press lifts the guard; under a lifted guard it closes the valve.
-template <std::size_t Valve>
+template <EngineSystem System, Side S>
 void press_down() {
     Hyd& h = g_state.hyd;
-    std::uint8_t& valve = h.*kEngineValveFields[Valve].open_switch;
+    std::uint8_t& valve = h.valve[System][S];
     if (h.valves_guard_open == 0) {
         h.valves_guard_open = 1;
     } else if (valve == 1) {
@@ -74,38 +98,38 @@ void press_down() {
     }
 }
 
-template <std::size_t Valve>
+template <EngineSystem System, Side S>
 constexpr MOUSERECT up_area(std::int32_t x, std::int32_t y) {
-    return area({x, y, 50, 45}, CURSOR_UPARROW, CLICK_LEFT, on_click<press_up<Valve>>);
+    return area({x, y, 50, 45}, CURSOR_UPARROW, CLICK_LEFT, on_click<press_up<System, S>>);
 }
-template <std::size_t Valve>
+template <EngineSystem System, Side S>
 constexpr MOUSERECT down_area(std::int32_t x, std::int32_t y) {
-    return area({x, y, 50, 45}, CURSOR_DOWNARROW, CLICK_LEFT, on_click<press_down<Valve>>);
+    return area({x, y, 50, 45}, CURSOR_DOWNARROW, CLICK_LEFT, on_click<press_down<System, S>>);
 }
 
-// clang-format off
-constinit auto areas = areas_of(parent({0, 0, 0, 0}),
-                                up_area<kGreenLh>(21, 15), down_area<kGreenLh>(21, 60),
-                                up_area<kGreenRh>(90, 10), down_area<kGreenRh>(90, 55),
-                                up_area<kBlueLh>(167, 4), down_area<kBlueLh>(167, 49),
-                                up_area<kBlueRh>(248, 0), down_area<kBlueRh>(248, 45));
-// clang-format on
+constinit auto areas =
+    areas_of(parent({0, 0, 0, 0}),                                                                    //
+             up_area<kGreenSystem, Side::left>(21, 15), down_area<kGreenSystem, Side::left>(21, 60),  //
+             up_area<kGreenSystem, Side::right>(90, 10), down_area<kGreenSystem, Side::right>(90, 55),
+             up_area<kBlueSystem, Side::left>(167, 4), down_area<kBlueSystem, Side::left>(167, 49),
+             up_area<kBlueSystem, Side::right>(248, 0), down_area<kBlueSystem, Side::right>(248, 45));
+
+// A guard or valve switch at any value but 1 shows closed, as the logic treats it.
+constexpr std::size_t picture_of(std::uint8_t position) { return position == 1 ? 1 : 0; }
 
 void update() {
-    SystemsState& s = g_state;
-    tree.show_only(s.hyd.valves_guard_open == 1 ? kGuardLifted : kGuardClosed, {kGuardLifted, kGuardClosed});
-    for (std::size_t v = 0; v < kEngineValveCount; ++v) {
-        const bool open = s.hyd.*kEngineValveFields[v].open_switch == 1;
-        tree.show(switch_up(v), open);
-        tree.show(switch_down(v), !open);
-    }
-    move_valves(s);
-    update_engine_pumps(s, read_engine_pump_host());
-    for (std::size_t v = 0; v < kEngineValveCount; ++v) {
-        const FlowIndicator flow = flow_indicator(s, static_cast<EngineValve>(v));
-        tree.show(flow_closed(v), flow == FlowIndicator::closed);
-        tree.show(flow_open(v), flow == FlowIndicator::open);
-    }
+    Hyd& h = g_state.hyd;
+    const Elec& e = g_state.elec;
+    show_switch(tree, picture_of(h.valves_guard_open), kGuardPictures);
+    for (EngineSystem system : kEngineSystems)
+        for (Side side : kSides)
+            show_switch(tree, picture_of(h.valve[system][side]), kValvePictures[system][side].lever);
+    move_valves(h, e);
+    update_engine_pumps(h, g_state.failures, read_engine_pump_host());
+    for (EngineSystem system : kEngineSystems)
+        for (Side side : kSides)
+            show_switch(tree, static_cast<std::size_t>(flow_indicator(h, e, system, side)),
+                        kValvePictures[system][side].flow);
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_P(MdaLamp, LightsAtTheDecisionHeightWithTheFlapsOut) {
     Fltinst f{};
     f.ralt_dh_alert = c.dh_alert;
     Elec e{};
-    e.ac_main1_powered = c.ac_main1;
+    e.ac_main_powered[Side::left] = c.ac_main1;
     EXPECT_EQ(mda_lamp_lit(f, e, c.flaps), c.lit);
 }
 

@@ -18,7 +18,6 @@ protected:
         e.gen_bus_powered = generators_bus ? 1 : 0;
         e.dc_bus_powered = essential_dc ? 1 : 0;
     }
-    SystemsState& s = g_state;
     Elec& e = g_state.elec;
 };
 
@@ -37,17 +36,17 @@ TEST_P(Inverters, RunFromTheirSourcesAndLightTheLamps) {
     e.inverter2_switch = c.inverter2_lever;
     e.standby_inverter_switch = c.standby_lever;
     power(c.generators_bus, c.essential_dc);
-    update_inverters(s);
+    update_inverters(e);
     EXPECT_EQ(e.inverter1_running, c.inverter1);
     EXPECT_EQ(e.inverter2_running, c.inverter2);
     EXPECT_EQ(e.standby_inverter_running, c.standby);
-    EXPECT_EQ(e.ac_main1_powered, c.main_ac);
-    EXPECT_EQ(e.ac_main2_powered, c.main_ac);
+    EXPECT_EQ(e.ac_main_powered[Side::left], c.main_ac);
+    EXPECT_EQ(e.ac_main_powered[Side::right], c.main_ac);
     EXPECT_EQ(e.ac_gauges_powered, c.main_ac);
-    EXPECT_EQ(e.ac_instr1_powered, c.instrument_ac);
-    EXPECT_EQ(e.ac_instr2_powered, c.instrument_ac);
-    EXPECT_EQ(inverter_fault(s), c.fault == 1);
-    EXPECT_EQ(master_nav_warning(s), c.master_nav == 1);
+    EXPECT_EQ(e.ac_instr_powered[Side::left], c.instrument_ac);
+    EXPECT_EQ(e.ac_instr_powered[Side::right], c.instrument_ac);
+    EXPECT_EQ(inverter_fault(e), c.fault == 1);
+    EXPECT_EQ(master_nav_warning(e), c.master_nav == 1);
 }
 
 // clang-format off
@@ -70,42 +69,42 @@ INSTANTIATE_TEST_SUITE_P(Combinations, Inverters, ::testing::Values(
 
 TEST_F(AcNetwork, StandbyInverterHoldsAfterTakingOverUntilAMainInverterFeeds) {
     power(false, true);
-    update_inverters(s);
+    update_inverters(e);
     ASSERT_EQ(e.standby_inverter_running, 1);
     e.inverter_selector = 0;  // neither take-over nor release condition
     power(true, true);
-    update_inverters(s);
+    update_inverters(e);
     EXPECT_EQ(e.inverter2_running, 1);
     EXPECT_EQ(e.standby_inverter_running, 1) << "holds";
-    EXPECT_EQ(e.ac_main1_powered, 0);
-    EXPECT_EQ(e.ac_instr1_powered, 1);
+    EXPECT_EQ(e.ac_main_powered[Side::left], 0);
+    EXPECT_EQ(e.ac_instr_powered[Side::left], 1);
     e.inverter_selector = 1;  // inverter 1 feeds the main supply again
-    update_inverters(s);
+    update_inverters(e);
     EXPECT_EQ(e.standby_inverter_running, 0);
 }
 
 TEST_F(AcNetwork, StandbyInverterStopsWhenEssentialDcIsLost) {
     power(false, true);
-    update_inverters(s);
+    update_inverters(e);
     ASSERT_EQ(e.standby_inverter_running, 1);
     power(false, false);
-    update_inverters(s);
+    update_inverters(e);
     EXPECT_EQ(e.standby_inverter_running, 0);
-    EXPECT_EQ(e.ac_instr1_powered, 0);
+    EXPECT_EQ(e.ac_instr_powered[Side::left], 0);
 }
 
 TEST_F(AcNetwork, LosingTheGeneratorsBusKeepsInstrumentsOnTheStandbyInverter) {
     power(true, true);
-    update_inverters(s);
-    ASSERT_EQ(e.ac_main1_powered, 1);
+    update_inverters(e);
+    ASSERT_EQ(e.ac_main_powered[Side::left], 1);
     power(false, true);  // generators lost, essential DC on batteries
-    update_inverters(s);
+    update_inverters(e);
     EXPECT_EQ(e.inverter1_running, 0);
     EXPECT_EQ(e.standby_inverter_running, 1) << "takes over at the same update";
-    EXPECT_EQ(e.ac_main1_powered, 0);
-    EXPECT_EQ(e.ac_main2_powered, 0);
-    EXPECT_EQ(e.ac_instr1_powered, 1);
-    EXPECT_EQ(e.ac_instr2_powered, 1);
+    EXPECT_EQ(e.ac_main_powered[Side::left], 0);
+    EXPECT_EQ(e.ac_main_powered[Side::right], 0);
+    EXPECT_EQ(e.ac_instr_powered[Side::left], 1);
+    EXPECT_EQ(e.ac_instr_powered[Side::right], 1);
 }
 
 TEST_F(AcNetwork, InverterVoltmeterReadsTheSelectedPhase) {
@@ -115,17 +114,17 @@ TEST_F(AcNetwork, InverterVoltmeterReadsTheSelectedPhase) {
     };
     for (const Case c : {Case{1, 1, 115}, Case{1, 0, 0}, Case{2, 1, 115}, Case{2, 0, 0}}) {
         e.inverter_phase_selector = c.phase;
-        e.ac_instr1_powered = e.ac_instr2_powered = c.instruments;
-        update_inverter_voltage(s);
+        e.ac_instr_powered[Side::left] = e.ac_instr_powered[Side::right] = c.instruments;
+        update_inverter_voltage(e);
         EXPECT_EQ(e.inverter_voltage, c.volts) << "phase " << int{c.phase};
     }
     e.inverter_phase_selector = 1;
-    e.ac_instr1_powered = 1;
-    e.ac_instr2_powered = 0;
-    update_inverter_voltage(s);
+    e.ac_instr_powered[Side::left] = 1;
+    e.ac_instr_powered[Side::right] = 0;
+    update_inverter_voltage(e);
     EXPECT_EQ(e.inverter_voltage, 115);
     e.inverter_phase_selector = 2;
-    update_inverter_voltage(s);
+    update_inverter_voltage(e);
     EXPECT_EQ(e.inverter_voltage, 0);
 }
 
@@ -134,17 +133,15 @@ TEST_F(AcNetwork, GyroPlatformNeedsItsSwitchAndDcOrInstrumentAc) {
         std::uint8_t sw, dc, instr1, instr2;
         int powered, lamp;
     };
-    // clang-format off
-    for (const Case c : {Case{1, 1, 0, 0, 1, 0}, Case{1, 0, 1, 0, 1, 0}, Case{1, 0, 0, 1, 1, 0},
-                         Case{1, 0, 0, 0, 0, 0}, Case{0, 1, 1, 1, 0, 1}, Case{0, 0, 1, 1, 0, 0}}) {
-        // clang-format on
+    for (const Case c : {Case{1, 1, 0, 0, 1, 0}, Case{1, 0, 1, 0, 1, 0}, Case{1, 0, 0, 1, 1, 0}, Case{1, 0, 0, 0, 0, 0},
+                         Case{0, 1, 1, 1, 0, 1}, Case{0, 0, 1, 1, 0, 0}}) {
         e.tadg_switch = c.sw;
         e.dc_bus_powered = c.dc;
-        e.ac_instr1_powered = c.instr1;
-        e.ac_instr2_powered = c.instr2;
-        update_gyro_platform_supply(s);
+        e.ac_instr_powered[Side::left] = c.instr1;
+        e.ac_instr_powered[Side::right] = c.instr2;
+        update_gyro_platform_supply(e);
         EXPECT_EQ(e.tadg_powered, c.powered);
-        EXPECT_EQ(gyro_platform_power_off_lamp(s), c.lamp == 1);
+        EXPECT_EQ(gyro_platform_power_off_lamp(e), c.lamp == 1);
     }
 }
 

@@ -23,11 +23,11 @@ protected:
         host.time = t;
         update_dc_network(s, host);
     }
-    void generators_running() { host.n2_left = host.n2_right = 60; }
+    void generators_running() { host.n2 = pair(60.0, 60.0); }
     // Generators already on line at the first update, as after a running start.
     void generators_on_line() {
         generators_running();
-        e.gen1_online = e.gen2_online = 1;
+        e.gen_online = pair<std::uint8_t>(1, 1);
     }
     // Generators on line and the charge clock started at t = 1 from `charge`.
     void charging_from(std::int16_t charge) {
@@ -35,7 +35,7 @@ protected:
         generators_on_line();
         at(1);
     }
-    void generators_stopped() { host.n2_left = host.n2_right = 0; }
+    void generators_stopped() { host.n2 = pair(0.0, 0.0); }
 
     SystemsState& s = g_state;
     Elec& e = g_state.elec;

@@ -22,9 +22,9 @@ protected:
     // Runs the network twice, as two frames: the battery current uses the generators of
     // the update before.
     void settle() {
-        update_ground_power(s, host);
+        update_ground_power(e, host);
         update_dc_network(s, host);
-        update_ground_power(s, host);
+        update_ground_power(e, host);
         update_dc_network(s, host);
     }
     // A battery run flat long ago: the discharge clock started at 0, the host is far on.
@@ -69,8 +69,7 @@ TEST_P(Buses, FollowTheirSources) {
     e.battery_selector = c.battery_selector;
     e.battery_bus_selector = c.bus_selector;
     if (c.charge == 0) empty_battery();
-    host.n2_left = c.n2_left;
-    host.n2_right = c.n2_right;
+    host.n2 = pair(c.n2_left, c.n2_right);
     e.ground_power_requested = c.ground_power ? 1 : 0;
     if (c.airborne) {
         host.on_ground = 0.0;
@@ -78,11 +77,19 @@ TEST_P(Buses, FollowTheirSources) {
     }
     settle();
     ASSERT_EQ(e.battery_charge > 0, c.charge > 0);
-    const Supplies got{e.gen_bus_powered, e.norm_batt_bus_powered, e.standby_bus_powered, e.dc_bus_powered,
-                       e.pp31_powered,    e.pp32_powered,          e.pp41_powered,        e.pp42_powered,
-                       e.pp21_powered,    e.radio1_powered,        e.radio2_powered};
+    const Supplies got{e.gen_bus_powered,
+                       e.norm_batt_bus_powered,
+                       e.standby_bus_powered,
+                       e.dc_bus_powered,
+                       e.pp31_powered,
+                       e.pp32_powered,
+                       e.pp4_powered[Side::left],
+                       e.pp4_powered[Side::right],
+                       e.pp2_powered[Side::left],
+                       e.radio_powered[Side::left],
+                       e.radio_powered[Side::right]};
     EXPECT_EQ(got, c.expected);
-    EXPECT_EQ(e.pp21_powered, e.pp22_powered);
+    EXPECT_EQ(e.pp2_powered[Side::left], e.pp2_powered[Side::right]);
 }
 
 // clang-format off
@@ -108,13 +115,13 @@ INSTANTIATE_TEST_SUITE_P(Combinations, Buses, ::testing::Values(
 // clang-format on
 
 TEST_F(DcNetwork, DcGroundPowerHoldsBothGeneratorsOffLine) {
-    host.n2_left = host.n2_right = 30;  // running, below the 40 % that refuses the unit
+    host.n2 = pair(30.0, 30.0);  // running, below the 40 % that refuses the unit
     e.master_switch = 1;
     e.ground_power_requested = 1;
     settle();
     EXPECT_EQ(e.ext_power_on, 1);
-    EXPECT_EQ(e.gen1_online, 0);
-    EXPECT_EQ(e.gen2_online, 0);
+    EXPECT_EQ(e.gen_online[Side::left], 0);
+    EXPECT_EQ(e.gen_online[Side::right], 0);
 }
 
 TEST_F(DcNetwork, DcPowerSeenStaysSetOnceEssentialDcWasLive) {
@@ -137,28 +144,28 @@ struct GeneratorCase {
 class Generators : public DcNetwork, public ::testing::WithParamInterface<GeneratorCase> {};
 
 TEST_P(Generators, ComeOnLineOnlyWhenEveryConditionHolds) {
-    host.n2_left = host.n2_right = 60;
+    host.n2 = pair(60.0, 60.0);
     GetParam().set(s, host);
     settle();
-    EXPECT_EQ(e.gen1_online, GetParam().gen1);
-    EXPECT_EQ(e.gen2_online, GetParam().gen2);
+    EXPECT_EQ(e.gen_online[Side::left], GetParam().gen1);
+    EXPECT_EQ(e.gen_online[Side::right], GetParam().gen2);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Conditions, Generators, ::testing::Values(
     GeneratorCase{"AllConditionsHold",     [](SystemsState&, DcHostReadings&) {}, 1, 1},
-    GeneratorCase{"LeftN2AtTwenty",        [](SystemsState&, DcHostReadings& h) { h.n2_left = 20; }, 0, 1},
-    GeneratorCase{"RightN2JustAbove",      [](SystemsState&, DcHostReadings& h) { h.n2_right = 20.001; }, 1, 1},
+    GeneratorCase{"LeftN2AtTwenty",        [](SystemsState&, DcHostReadings& h) { h.n2[kEngine1] = 20; }, 0, 1},
+    GeneratorCase{"RightN2JustAbove",      [](SystemsState&, DcHostReadings& h) { h.n2[kEngine2] = 20.001; }, 1, 1},
     GeneratorCase{"Token279IsOne",         [](SystemsState&, DcHostReadings& h) { h.generators_off = 1; }, 0, 0},
     GeneratorCase{"Token279TruncatesToOne",[](SystemsState&, DcHostReadings& h) { h.generators_off = 1.9; }, 0, 0},
     GeneratorCase{"Token279IsTwo",         [](SystemsState&, DcHostReadings& h) { h.generators_off = 2; }, 1, 1},
     GeneratorCase{"Token279NaN",           [](SystemsState&, DcHostReadings& h) { h.generators_off = kNaN; }, 1, 1},
     GeneratorCase{"LeftFailed",            [](SystemsState& s, DcHostReadings&) { s.failures.gen_failed[Side::left] = 1; }, 0, 1},
     GeneratorCase{"RightFailedSwitchedOff",[](SystemsState& s, DcHostReadings&) { s.failures.gen_failed[Side::right] = 2; }, 1, 0},
-    GeneratorCase{"LeftBreakerOff",        [](SystemsState& s, DcHostReadings&) { s.elec.gen1_switch = 0; }, 0, 1},
+    GeneratorCase{"LeftBreakerOff",        [](SystemsState& s, DcHostReadings&) { s.elec.gen_switch[Side::left] = 0; }, 0, 1},
     GeneratorCase{"RightHpCockClosed",     [](SystemsState& s, DcHostReadings&) { s.eng.hp_cock2 = 0; }, 1, 0},
-    GeneratorCase{"N2NaN",                 [](SystemsState&, DcHostReadings& h) { h.n2_left = h.n2_right = kNaN; }, 0, 0},
-    GeneratorCase{"N2Infinite",            [](SystemsState&, DcHostReadings& h) { h.n2_left = kInf; h.n2_right = -kInf; }, 1, 0}),
+    GeneratorCase{"N2NaN",                 [](SystemsState&, DcHostReadings& h) { h.n2 = pair(kNaN, kNaN); }, 0, 0},
+    GeneratorCase{"N2Infinite",            [](SystemsState&, DcHostReadings& h) { h.n2 = pair(kInf, -kInf); }, 1, 0}),
     [](const auto& info) { return info.param.name; });
 // clang-format on
 
@@ -174,13 +181,12 @@ class GeneratorAmmeters : public DcNetwork, public ::testing::WithParamInterface
 
 TEST_P(GeneratorAmmeters, ReadTheLoadShare) {
     const AmmeterCase& c = GetParam();
-    host.n2_left = c.n2_left;
-    host.n2_right = c.n2_right;
-    e.line2_current = c.line_current;
+    host.n2 = pair(c.n2_left, c.n2_right);
+    e.line_current[Side::right] = c.line_current;
     e.tadg_powered = c.tadg_powered;
     settle();
-    EXPECT_EQ(e.gen1_current, c.gen1);
-    EXPECT_EQ(e.gen2_current, c.gen2);
+    EXPECT_EQ(e.gen_current[Side::left], c.gen1);
+    EXPECT_EQ(e.gen_current[Side::right], c.gen2);
 }
 
 // clang-format off
@@ -214,19 +220,16 @@ class LaterSeries : public DcNetwork, public ::testing::WithParamInterface<Later
 TEST_P(LaterSeries, FeedTheLowerPanelsAndEssentialDc) {
     const LaterSeriesCase& c = GetParam();
     e.master_switch = 0;  // no batteries either
-    e.alt1_online = c.alt1;
-    e.alt2_online = c.alt2;
-    e.alt1_line_switch = c.line1;
-    e.alt2_line_switch = c.line2;
-    e.tr1_on = c.tr1;
-    e.tr2_on = c.tr2;
+    e.alt_online = pair(c.alt1, c.alt2);
+    e.alt_line_switch = pair(c.line1, c.line2);
+    e.tr_on = pair(c.tr1, c.tr2);
     e.ac_ground_power_on = c.ac_ground;
     settle();
     EXPECT_EQ(e.gen_bus_powered, 0);
     EXPECT_EQ(e.pp31_powered, 0);
     EXPECT_EQ(e.pp32_powered, 0);
-    EXPECT_EQ(e.pp41_powered, c.pp41);
-    EXPECT_EQ(e.pp42_powered, c.pp42);
+    EXPECT_EQ(e.pp4_powered[Side::left], c.pp41);
+    EXPECT_EQ(e.pp4_powered[Side::right], c.pp42);
     EXPECT_EQ(e.dc_bus_powered, c.dc);
 }
 
@@ -245,13 +248,13 @@ INSTANTIATE_TEST_SUITE_P(Sources, LaterSeries, ::testing::Values(
 // clang-format on
 
 TEST_F(DcNetwork, Pp32ParkedNeedsBothAlternatorsOrAcGroundPower) {
-    host.n2_left = host.n2_right = 60;
+    host.n2 = pair(60.0, 60.0);
     settle();
     ASSERT_EQ(e.pp32_powered, 0);
-    e.alt1_online = e.alt2_online = 1;
+    e.alt_online = pair<std::uint8_t>(1, 1);
     settle();
     EXPECT_EQ(e.pp32_powered, 1);
-    e.alt2_line_switch = 0;
+    e.alt_line_switch[Side::right] = 0;
     settle();
     EXPECT_EQ(e.pp32_powered, 0);
     e.ac_ground_power_on = 1;
@@ -278,7 +281,7 @@ TEST_P(DcVoltmeter, ReadsTheSelectedSource) {
     e.master_switch = c.master;
     e.battery_selector = c.battery_selector;
     if (c.charge == 0) empty_battery();
-    host.n2_left = c.generators ? 60 : 0;
+    host.n2[kEngine1] = c.generators ? 60 : 0;
     settle();
     EXPECT_EQ(e.dc_voltmeter, c.volts);
     e.dc_volt_test = 5;  // test button held
@@ -318,11 +321,10 @@ TEST_P(GroundPower, ConnectsOnlyWhenParked) {
                           .velocity_x = c.velocity_x,
                           .velocity_z = c.velocity_z,
                           .radio_altitude = c.radio_altitude,
-                          .n2_left = c.n2_left,
-                          .n2_right = c.n2_right};
+                          .n2 = pair(c.n2_left, c.n2_right)};
     e.master_switch = 1;
     e.ground_power_requested = 1;
-    update_ground_power(s, host);
+    update_ground_power(e, host);
     EXPECT_EQ(e.ground_power_permitted, c.permitted);
     EXPECT_EQ(e.ground_power_connected, c.permitted);
     EXPECT_EQ(e.ext_power_on, c.permitted);
@@ -352,13 +354,13 @@ INSTANTIATE_TEST_SUITE_P(Conditions, GroundPower, ::testing::Values(
 TEST_F(DcNetwork, RefusedGroundPowerRequestMustBePressedAgain) {
     e.ground_power_requested = 1;
     host.velocity_x = 5;  // taxiing
-    update_ground_power(s, host);
+    update_ground_power(e, host);
     EXPECT_EQ(e.ground_power_requested, 0);
     host.velocity_x = 0;  // stopped: the old request does not come back
-    update_ground_power(s, host);
+    update_ground_power(e, host);
     EXPECT_EQ(e.ground_power_connected, 0);
     e.ground_power_requested = 1;
-    update_ground_power(s, host);
+    update_ground_power(e, host);
     EXPECT_EQ(e.ground_power_connected, 1);
 }
 
@@ -366,7 +368,7 @@ TEST_F(DcNetwork, GroundPowerFeedsTheAircraftOnlyWithTheMasterAtDcGroundPower) {
     e.ground_power_requested = 1;
     for (std::uint8_t master : {std::uint8_t{0}, std::uint8_t{2}}) {
         e.master_switch = master;
-        update_ground_power(s, host);
+        update_ground_power(e, host);
         EXPECT_EQ(e.ground_power_connected, 1);
         EXPECT_EQ(e.ext_power_on, 0);
     }

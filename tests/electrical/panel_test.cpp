@@ -3,6 +3,7 @@
 // the host's switches, the inverter levers by day and night, and the gyro-platform guard.
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "tests/testbed.h"
 
@@ -22,10 +23,6 @@ protected:
             place(g);
         host().set_token(60, 1.0);  // parked
     }
-    // The host's switches already in line with the aircraft's, so no key events follow.
-    void host_switches_on() {
-        for (std::uint32_t t : {363u, 364u, 740u, 565u, 575u}) host().set_token(t, 1.0);
-    }
     void engines(double n2) {
         host().set_token(625, n2);
         host().set_token(644, n2);
@@ -44,7 +41,6 @@ constexpr std::size_t kGuardOpen = 1, kSwitchOff = 2, kSwitchOn = 3, kGuardClose
 
 // Click points inside each area.
 constexpr int kMasterY = 30, kMasterDcGroundX = 55, kMasterOffX = 30, kMasterPlaneBattX = 10;
-constexpr int kGroundPowerButtonX = 270, kGroundPowerButtonY = 195;
 
 TEST_F(ElectricalPanel, AtLoadTheBatteriesFeedBothBatteryBuses) {
     host_switches_on();
@@ -91,19 +87,19 @@ TEST_F(ElectricalPanel, GeneratorsComeOnLineAsN2PassesTwenty) {
     host_switches_on();
     engines(20);
     host().frame();
-    EXPECT_EQ(e.gen1_online, 0);
+    EXPECT_EQ(e.gen_online[Side::left], 0);
     host().set_token(625, 20.5);
     host().frame();
-    EXPECT_EQ(e.gen1_online, 1);
-    EXPECT_EQ(e.gen2_online, 0);
+    EXPECT_EQ(e.gen_online[Side::left], 1);
+    EXPECT_EQ(e.gen_online[Side::right], 0);
     EXPECT_TRUE(shown("elec_bus_gen_k1", kGenerator1Contactor));
     EXPECT_FALSE(shown("elec_bus_gen_k1", kGenerator2Contactor));
     EXPECT_TRUE(shown("elec_bus_bat_k1", kGeneratorBusLink));
-    EXPECT_EQ(e.gen1_current, 45);
+    EXPECT_EQ(e.gen_current[Side::left], 45);
     host().set_token(644, 62);
     host().frame(2);
-    EXPECT_EQ(e.gen1_current, 25);
-    EXPECT_EQ(e.gen2_current, 25);
+    EXPECT_EQ(e.gen_current[Side::left], 25);
+    EXPECT_EQ(e.gen_current[Side::right], 25);
     EXPECT_EQ(e.battery_current, 0) << "a full battery takes no charge";
     // The main inverters run again and the stand-by inverter lets go.
     EXPECT_EQ(e.inverter1_running, 1);
@@ -114,7 +110,7 @@ TEST_F(ElectricalPanel, GeneratorsComeOnLineAsN2PassesTwenty) {
 TEST_F(ElectricalPanel, GroundPowerConnectsWhileParkedAndTellsTheGroundUnit) {
     host_switches_on();
     host().click("elec_mas_sw_k1", kMasterDcGroundX, kMasterY);
-    host().click("elec_bus_gen_k1", kGroundPowerButtonX, kGroundPowerButtonY);
+    click_area("elec_bus_gen_k1", 0);
     EXPECT_EQ(host().take_sounds(), std::vector<SoundChange>{kClick}) << "only the master switch clicks";
     host().frame();
     EXPECT_EQ(e.ground_power_connected, 1);
@@ -128,7 +124,7 @@ TEST_F(ElectricalPanel, GroundPowerConnectsWhileParkedAndTellsTheGroundUnit) {
     EXPECT_EQ(e.pp32_powered, 1);
 
     // The button again sends the unit away.
-    host().click("elec_bus_gen_k1", kGroundPowerButtonX, kGroundPowerButtonY);
+    click_area("elec_bus_gen_k1", 0);
     host().frame();
     EXPECT_EQ(e.ground_power_connected, 0);
     EXPECT_EQ(host().named("airport_extpwr_connected"), 0.0);
@@ -139,7 +135,7 @@ TEST_F(ElectricalPanel, GroundPowerConnectsWhileParkedAndTellsTheGroundUnit) {
 
 TEST_F(ElectricalPanel, GroundPowerIsRefusedWhileMovingAndMustBeAskedAgain) {
     host().set_token(551, 3);
-    host().click("elec_bus_gen_k1", kGroundPowerButtonX, kGroundPowerButtonY);
+    click_area("elec_bus_gen_k1", 0);
     host().frame();
     EXPECT_EQ(e.ground_power_permitted, 0);
     EXPECT_EQ(e.ground_power_connected, 0);
@@ -148,7 +144,7 @@ TEST_F(ElectricalPanel, GroundPowerIsRefusedWhileMovingAndMustBeAskedAgain) {
     host().set_token(551, 0);
     host().frame(3);
     EXPECT_EQ(e.ground_power_connected, 0);
-    host().click("elec_bus_gen_k1", kGroundPowerButtonX, kGroundPowerButtonY);
+    click_area("elec_bus_gen_k1", 0);
     host().frame();
     EXPECT_EQ(e.ground_power_connected, 1);
     // Moving off with the unit connected drops it, and the ground unit is told.
@@ -267,7 +263,7 @@ TEST_F(ElectricalPanel, InverterSelectorPositionsOnGenerators) {
         EXPECT_EQ(e.inverter_selector, c.selector);
         EXPECT_EQ(e.inverter1_running, c.inverter1);
         EXPECT_EQ(e.inverter2_running, c.inverter2);
-        EXPECT_EQ(e.ac_main1_powered, c.main_ac);
+        EXPECT_EQ(e.ac_main_powered[Side::left], c.main_ac);
     }
 }
 
@@ -352,6 +348,55 @@ TEST_F(ElectricalPanel, PhaseSelectorPicksTheInverterVoltage) {
     host().click("elec_mas_sw_k1", kMasterOffX, kMasterY);
     host().frame(3);
     EXPECT_EQ(e.inverter_voltage, 0);
+}
+
+TEST_F(ElectricalPanel, ASwitchPositionBeyondItsPicturesShowsNoneOfThem) {
+    struct Case {
+        const char* gauge;
+        std::uint8_t Elec::*position;
+        std::set<std::size_t> pictures;  // every picture of the switch, day and night
+    };
+    host_switches_on();
+    host().frame();
+    for (const Case& c : {Case{"elec_mas_sw_k1", &Elec::master_switch, {1, 2, 3}},
+                          Case{"commut_batt_k1", &Elec::battery_selector, {1, 2, 3}},
+                          Case{"elec_conv_k1", &Elec::standby_inverter_switch, {1, 2, 3, 10, 11, 12}},
+                          Case{"elec_conv_k1", &Elec::inverter_selector, {4, 5, 6, 13, 14, 15}},
+                          Case{"elec_conv_k1", &Elec::inverter2_switch, {7, 8, 16, 17}}}) {
+        g_state.elec = Elec{};
+        g_state.elec.*c.position = 3;
+        host().frame();
+        std::set<std::size_t> shown_pictures;
+        for (std::size_t i : shown_elements(c.gauge))
+            if (c.pictures.count(i) == 1) shown_pictures.insert(i);
+        EXPECT_TRUE(shown_pictures.empty()) << c.gauge << " shows " << *shown_pictures.begin();
+    }
+}
+
+TEST_F(ElectricalPanel, EachPairIsInspectedUnderItsDocumentedNamesLeftFirst) {
+    struct Names {
+        const char *left, *right;
+        Pair<std::uint8_t> Elec::*pair;
+    };
+    Elec& elec = g_state.elec;
+    for (const Names n : {Names{"elec.gen1_online", "elec.gen2_online", &Elec::gen_online},
+                          Names{"elec.pp21_powered", "elec.pp22_powered", &Elec::pp2_powered},
+                          Names{"elec.radio1_powered", "elec.radio2_powered", &Elec::radio_powered},
+                          Names{"elec.pp41_powered", "elec.pp42_powered", &Elec::pp4_powered},
+                          Names{"elec.gen1_current", "elec.gen2_current", &Elec::gen_current},
+                          Names{"elec.ac_main1_powered", "elec.ac_main2_powered", &Elec::ac_main_powered},
+                          Names{"elec.ac_instr1_powered", "elec.ac_instr2_powered", &Elec::ac_instr_powered},
+                          Names{"elec.gen1_switch", "elec.gen2_switch", &Elec::gen_switch},
+                          Names{"elec.alt1_line_switch", "elec.alt2_line_switch", &Elec::alt_line_switch},
+                          Names{"elec.alt1_online", "elec.alt2_online", &Elec::alt_online},
+                          Names{"elec.tr1_on", "elec.tr2_on", &Elec::tr_on}}) {
+        elec.*n.pair = pair<std::uint8_t>(3, 7);
+        EXPECT_EQ(host().state(n.left).i, 3) << n.left;
+        EXPECT_EQ(host().state(n.right).i, 7) << n.right;
+    }
+    elec.line_current = pair<std::uint16_t>(300, 700);
+    EXPECT_EQ(host().state("elec.line1_current").i, 300);
+    EXPECT_EQ(host().state("elec.line2_current").i, 700);
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ protected:
     void supplies(bool on) {
         Elec& e = g_state.elec;
         const std::uint8_t v = on ? 1 : 0;
-        e.ac_main2_powered = e.gen_bus_powered = e.ac_gauges_powered = e.standby_bus_powered = e.norm_batt_bus_powered =
-            v;
+        e.ac_main_powered[Side::right] = e.gen_bus_powered = e.ac_gauges_powered = e.standby_bus_powered =
+            e.norm_batt_bus_powered = v;
     }
     double value(const char* gauge, std::size_t element) {
         const auto v = host().element_value(gauge, element);
@@ -93,12 +93,12 @@ TEST_F(EngineInstruments, FuelFlowClimbs100AFrameAndSettlesOn4530) {
 }
 
 TEST_F(EngineInstruments, FuelFlowFallsToZeroWhenEitherSupplyDies) {
-    for (std::uint8_t Elec::*supply : {&Elec::ac_main2_powered, &Elec::gen_bus_powered}) {
+    for (std::uint8_t* supply : {&g_state.elec.ac_main_powered[Side::right], &g_state.elec.gen_bus_powered}) {
         supplies(true);
         host().set_token(638, 1000);  // 453 kg/h
         host().frame(10);
         ASSERT_DOUBLE_EQ(value("fuelflow_1_k1", kNeedle), 453);
-        g_state.elec.*supply = 0;
+        *supply = 0;
         EXPECT_EQ(follow("fuelflow_1_k1", 6), (std::vector<double>{353, 253, 153, 53, 0, 0}));
     }
 }

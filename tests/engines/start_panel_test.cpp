@@ -53,8 +53,8 @@ protected:
     void ground_power() {
         g_state.elec.ext_power_on = 1;
         g_state.elec.dc_bus_powered = 1;
-        g_state.fuel.engine1_tank = 2;
-        g_state.fuel.engine2_tank = 3;
+        g_state.fuel.engine_tank[kEngine1] = 2;
+        g_state.fuel.engine_tank[kEngine2] = 3;
     }
     std::size_t count_of(const std::vector<KeyEvent>& keys, const KeyEvent& k) {
         return static_cast<std::size_t>(std::count(keys.begin(), keys.end(), k));
@@ -163,7 +163,7 @@ TEST_F(StartPanel, MasterOffDropsTheRequestAtTheNextUpdate) {
 
 TEST_F(StartPanel, StartOnBatteriesNeedsThemAtPosition2WithCharge) {
     g_state.elec.dc_bus_powered = 1;
-    g_state.fuel.engine1_tank = 2;
+    g_state.fuel.engine_tank[kEngine1] = 2;
     e.start_selector = 1;
     e.start_master = 1;
     g_state.elec.battery_selector = 2;
@@ -183,7 +183,7 @@ TEST_F(StartPanel, StartOnBatteriesNeedsThemAtPosition2WithCharge) {
 
 TEST_F(StartPanel, WithoutFuelTheCycleRunsAndLightsButTheStarterStaysStill) {
     ground_power();
-    g_state.fuel.engine1_tank = 0;
+    g_state.fuel.engine_tank[kEngine1] = 0;
     e.start_selector = 1;
     e.start_master = 1;
     click("engstart_k1", kStartButton);

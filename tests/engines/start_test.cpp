@@ -21,8 +21,8 @@ protected:
         s.elec.ext_power_on = 1;
         s.elec.dc_bus_powered = 1;
         s.eng.start_master = 1;
-        s.fuel.engine1_tank = 2;
-        s.fuel.engine2_tank = 3;
+        s.fuel.engine_tank[kEngine1] = 2;
+        s.fuel.engine_tank[kEngine2] = 3;
         update_start_voltage(s);
     }
     SystemsState& s = g_state;
@@ -105,7 +105,7 @@ void dc_dead(SystemsState& s, StartHostReadings&) { s.elec.dc_bus_powered = 0; }
 void no_voltage(SystemsState& s, StartHostReadings&) { s.eng.start_voltage = 0; }
 void voltage_111(SystemsState& s, StartHostReadings&) { s.eng.start_voltage = 111; }
 void no_request(SystemsState& s, StartHostReadings&) { s.eng.start_request1 = 0; }
-void no_fuel(SystemsState& s, StartHostReadings&) { s.fuel.engine1_tank = 0; }
+void no_fuel(SystemsState& s, StartHostReadings&) { s.fuel.engine_tank[kEngine1] = 0; }
 void n2_40(SystemsState&, StartHostReadings& h) { h.n2[0] = 40; }
 void n2_above_40(SystemsState&, StartHostReadings& h) { h.n2[0] = 40.01; }
 void other_engine_running(SystemsState&, StartHostReadings& h) { h.n2[1] = 95; }

@@ -151,6 +151,20 @@ TEST(FuelUsed, SamplesCompleteAfterAQuarterSecondAndAFrame) {
     EXPECT_DOUBLE_EQ(used, 2 * sample);
 }
 
+TEST(FuelUsed, AFlowThatIsNotFiniteAddsNothingAndTheCountGoesOn) {
+    for (double flow : {kNaN, kInf, -kInf}) {
+        double used = 10;
+        SampleTimer timer;
+        sample_fuel_used(used, timer, 1.0, flow);  // arms for 1.25
+        sample_fuel_used(used, timer, 1.3, flow);  // completes
+        EXPECT_EQ(used, 10) << flow;
+        EXPECT_FALSE(timer.armed) << "the sample is over";
+        sample_fuel_used(used, timer, 1.4, 3000);
+        sample_fuel_used(used, timer, 1.7, 3000);
+        EXPECT_DOUBLE_EQ(used, 10 + fuel_used_sample_kg(3000)) << flow;
+    }
+}
+
 TEST(FuelUsed, TheTotalDependsOnTheFrameRate) {
     // A minute at 3000 lb/h, sampled at 18 and at 60 frames a second.
     auto minute = [](double fps) {

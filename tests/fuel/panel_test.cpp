@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "systems/fuel/contents.h"
+#include "tests/cases.h"
 #include "tests/testbed.h"
 
 namespace acpx::host {
@@ -16,6 +17,8 @@ void PrintTo(const KeyEvent& k, std::ostream* os) { *os << keys_line({k}).substr
 
 namespace acpx {
 namespace {
+
+constexpr Side kLeft = Side::left, kRight = Side::right;
 
 using host::KeyEvent;
 using host::SoundChange;
@@ -72,9 +75,9 @@ protected:
 TEST_F(FuelFeed, AtLoadThePumpsHold250AndEachEngineFeedsFromItsAuxiliaryTank) {
     host().frame();
     // Pumps A and D run; B waits in automatic for a low main tank, C is off.
-    EXPECT_EQ(f.left_pump_a_on, 1);
-    EXPECT_EQ(f.left_pump_b_on, 0);
-    EXPECT_EQ(f.left_pump_d_on, 1);
+    EXPECT_EQ(f.pump_a_on[kLeft], 1);
+    EXPECT_EQ(f.pump_b_on[kLeft], 0);
+    EXPECT_EQ(f.pump_d_on[kLeft], 1);
     EXPECT_EQ(keys(), (std::vector<KeyEvent>{kEngine1LeftAux, kEngine2RightAux}));
     // The events repeat while the host's selectors disagree.
     host().frame();
@@ -82,10 +85,10 @@ TEST_F(FuelFeed, AtLoadThePumpsHold250AndEachEngineFeedsFromItsAuxiliaryTank) {
     host_follows(4, 5);
     host().frame(10);
     EXPECT_TRUE(keys().empty());
-    EXPECT_EQ(f.engine1_tank, 4);
-    EXPECT_EQ(f.engine2_tank, 5);
-    EXPECT_EQ(f.pressure_left, 250);
-    EXPECT_EQ(f.pressure_right, 250);
+    EXPECT_EQ(f.engine_tank[kEngine1], 4);
+    EXPECT_EQ(f.engine_tank[kEngine2], 5);
+    EXPECT_EQ(f.pressure[kLeft], 250);
+    EXPECT_EQ(f.pressure[kRight], 250);
     EXPECT_EQ(host().element_value("fuel_press_k1", 1)->v[0], 250);
     EXPECT_TRUE(shown("fuel_pumps_lh_k1", kAUp));
     EXPECT_TRUE(shown("fuel_pumps_lh_k1", kBDown));
@@ -100,7 +103,7 @@ TEST_F(FuelFeed, PumpBOnMovesEngine1ToItsMainTank) {
     host().click("fuel_pumps_lh_k1", 15, 50);  // selector B up
     EXPECT_EQ(host().take_sounds(), std::vector<SoundChange>{kClick});
     host().frame();
-    EXPECT_EQ(f.left_pump_b_selector, 1);
+    EXPECT_EQ(f.pump_b_selector[kLeft], 1);
     EXPECT_TRUE(shown("fuel_pumps_lh_k1", kBUp));
     EXPECT_FALSE(shown("fuel_pumps_lh_k1", kBDown));
     EXPECT_EQ(keys(), std::vector<KeyEvent>{kEngine1LeftMain});
@@ -125,19 +128,19 @@ TEST_F(FuelFeed, AllLeftPumpsOffStarvesEngine1AboveTheSuctionCeiling) {
     keys();
     // The running engine draws the pressure down 10 an update; the lamp lights at 110,
     // the engine keeps its tank down to 50 and is starved below.
-    for (int p = f.pressure_left - 10; p >= 50; p -= 10) {
+    for (int p = f.pressure[kLeft] - 10; p >= 50; p -= 10) {
         host().frame();
-        ASSERT_EQ(f.pressure_left, p);
+        ASSERT_EQ(f.pressure[kLeft], p);
         EXPECT_EQ(shown("fuel_pumps_lh_k1", kLowPressureBright), p <= 110) << p;
     }
     EXPECT_TRUE(keys().empty());
     host().frame();
-    EXPECT_EQ(f.pressure_left, 40);
+    EXPECT_EQ(f.pressure[kLeft], 40);
     EXPECT_EQ(keys(), std::vector<KeyEvent>{kEngine1Off});
     host_follows(0, 5);
     host().frame();
     EXPECT_TRUE(keys().empty());
-    EXPECT_EQ(f.pressure_right, 250) << "the right side is untouched";
+    EXPECT_EQ(f.pressure[kRight], 250) << "the right side is untouched";
     // Descending below 17000 ft the engine draws from its auxiliary tank by suction.
     host().set_token(74, 16000);
     host().frame();
@@ -145,8 +148,8 @@ TEST_F(FuelFeed, AllLeftPumpsOffStarvesEngine1AboveTheSuctionCeiling) {
 }
 
 TEST_F(FuelFeed, LampsAreDimWithTheNavigationLightsAndSwitchesFollowTheNightLighting) {
-    g_state.fuel.left_main_quantity = 150;
-    g_state.fuel.pressure_left = 0;
+    g_state.fuel.main_quantity[kLeft] = 150;
+    g_state.fuel.pressure[kLeft] = 0;
     host_follows(2, 5);
     host().frame();
     EXPECT_TRUE(shown("fuel_pumps_lh_k1", kLowLevelBright));
@@ -160,7 +163,7 @@ TEST_F(FuelFeed, LampsAreDimWithTheNavigationLightsAndSwitchesFollowTheNightLigh
     EXPECT_FALSE(shown("fuel_pumps_lh_k1", kAUp));
     EXPECT_TRUE(shown("fuel_pumps_lh_k1", kAUp + kToNight));
     EXPECT_TRUE(shown("fuel_pumps_lh_k1", kBDown + kToNight));
-    EXPECT_EQ(f.left_pump_b_on, 1) << "automatic B runs on a low main tank";
+    EXPECT_EQ(f.pump_b_on[kLeft], 1) << "automatic B runs on a low main tank";
     // Without the stand-by bus the low-pressure lamp goes dark; without DC the low-level one.
     g_state.elec.standby_bus_powered = 0;
     host().frame();
@@ -171,14 +174,48 @@ TEST_F(FuelFeed, LampsAreDimWithTheNavigationLightsAndSwitchesFollowTheNightLigh
     EXPECT_FALSE(shown("fuel_pumps_lh_k1", kLowLevelDim));
 }
 
+// Token 619, the navigation lights, dims the pump panels' lamps only when it reads
+// exactly 1.0.
+struct DimCase {
+    const char* name;
+    double navigation_lights;
+    bool dim;
+};
+
+class PumpLampDimming : public FuelFeed, public ::testing::WithParamInterface<DimCase> {};
+
+TEST_P(PumpLampDimming, OnlyExactlyOneDimsTheLamps) {
+    for (Side s : kSides) {
+        g_state.fuel.main_quantity[s] = 150;
+        g_state.fuel.pressure[s] = 0;
+    }
+    host_follows(2, 3);
+    host().set_token(619, GetParam().navigation_lights);
+    host().frame();
+    for (const char* panel : {"fuel_pumps_lh_k1", "fuel_pumps_rh_k1"}) {
+        EXPECT_EQ(shown(panel, kLowLevelDim), GetParam().dim) << panel;
+        EXPECT_EQ(shown(panel, kLowPressureDim), GetParam().dim) << panel;
+        EXPECT_EQ(shown(panel, kLowLevelBright), !GetParam().dim) << panel;
+        EXPECT_EQ(shown(panel, kLowPressureBright), !GetParam().dim) << panel;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NavigationLights, PumpLampDimming,
+                         ::testing::Values(DimCase{"ExactlyOneDims", 1.0, true},
+                                           DimCase{"JustBelowOneIsBright", 0.999999, false},
+                                           DimCase{"JustAboveOneIsBright", 1.0000001, false},
+                                           DimCase{"TwoIsBright", 2.0, false}, DimCase{"NaNIsBright", kNaN, false},
+                                           DimCase{"OffIsBright", 0.0, false}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(FuelFeed, ClosingTheRightValveClosesTheHostsAndStopsEngine2) {
     host_follows(4, 5);
     host().frame();
     keys();
     host().click("fuel_valves_rh_k1", 10, 80);  // first switch down: both move
     EXPECT_EQ(host().take_sounds(), std::vector<SoundChange>{kClick});
-    EXPECT_EQ(f.right_valve_a, 0);
-    EXPECT_EQ(f.right_valve, 0);
+    EXPECT_EQ(f.valve_a[kRight], 0);
+    EXPECT_EQ(f.valve[kRight], 0);
     host().click("fuel_valves_rh_k1", 45, 80);  // second switch down: already there
     EXPECT_TRUE(host().take_sounds().empty());
     host().frame();
@@ -203,7 +240,7 @@ TEST_F(FuelFeed, ClosingTheRightValveClosesTheHostsAndStopsEngine2) {
 }
 
 TEST_F(FuelFeed, ThroughTheCrossfeedEngine1RunsOnTheRightMainTank) {
-    g_state.fuel.right_pump_c_switch = 1;
+    g_state.fuel.pump_c_switch[kRight] = 1;
     host_follows(4, 3);
     host().frame();
     keys();
@@ -241,13 +278,13 @@ TEST_F(FuelFeed, PressureNeedlesStandStillWithoutTheGaugeSupplyAndShowTheNightFa
     g_state.elec.ac_gauges_powered = 0;
     g_state.panel.night_lighting = 1;
     host().frame(3);
-    EXPECT_EQ(f.pressure_left, 240);
+    EXPECT_EQ(f.pressure[kLeft], 240);
     EXPECT_EQ(host().element_value("fuel_press_k1", 1)->v[0], 210);
     EXPECT_EQ(host().element_value("fuel_press_k1", 4)->v[0], 210) << "the night needle shows the same";
     for (std::size_t i : {3u, 4u, 5u}) EXPECT_TRUE(shown("fuel_press_k1", i));
     // A pressure beyond the dial is shown at its end.
     g_state.elec.ac_gauges_powered = 1;
-    g_state.fuel.pressure_right = 700;
+    g_state.fuel.pressure[kRight] = 700;
     host().frame();
     EXPECT_EQ(host().element_value("fuel_press_k1", 2)->v[0], 500);
 }
@@ -264,7 +301,7 @@ protected:
                               "fuel_qtty_aux_right_k1", "fuel_testsw_main_left_k1", "fuel_testsw_aux_left_k1",
                               "fuel_testsw_aux_right_k1", "fuelused_1_k1", "fuelused_2_k1"})
             place(g);
-        g_state.elec.ac_main2_powered = 1;
+        g_state.elec.ac_main_powered[Side::right] = 1;
         g_state.elec.gen_bus_powered = 1;
         // 6 lb/gal; a full 1000-gallon main and a half 500-gallon auxiliary tank each side.
         host().set_token(306, 6.0);
@@ -280,8 +317,8 @@ protected:
 
 TEST_F(FuelContents, IndicatorsRiseToTheContentsAndPublishTheMainTanks) {
     host().frame();
-    EXPECT_NEAR(g_state.fuel.left_main_quantity, 2718, 1e-9);
-    EXPECT_NEAR(g_state.fuel.right_main_quantity, 2718, 1e-9);
+    EXPECT_NEAR(g_state.fuel.main_quantity[kLeft], 2718, 1e-9);
+    EXPECT_NEAR(g_state.fuel.main_quantity[kRight], 2718, 1e-9);
     EXPECT_EQ(needle("fuel_qtty_main_left_k1"), 500);
     EXPECT_EQ(needle("fuel_qtty_aux_right_k1"), 500);
     host().frame(20);
@@ -298,15 +335,15 @@ TEST_F(FuelContents, TestButtonSweepsTheNeedleAndWaitsForTheSupply) {
     host().frame(20);
     host().click("fuel_testsw_main_left_k1", 10, 10);
     EXPECT_TRUE(host().take_sounds().empty());
-    EXPECT_EQ(g_state.fuel.qty_test_main_left, 1);
+    EXPECT_EQ(g_state.fuel.qty_test[kMainIndicator][kLeft], 1);
     host().frame();
     EXPECT_NEAR(needle("fuel_qtty_main_left_k1"), 2818, 1e-9);
-    g_state.elec.ac_main2_powered = 0;
+    g_state.elec.ac_main_powered[Side::right] = 0;
     host().frame(50);
     EXPECT_NEAR(needle("fuel_qtty_main_left_k1"), 2818, 1e-9) << "the needle stands still without AC";
-    g_state.elec.ac_main2_powered = 1;
+    g_state.elec.ac_main_powered[Side::right] = 1;
     int updates = 0;
-    while (g_state.fuel.qty_test_main_left == 1 && updates < 200) {
+    while (g_state.fuel.qty_test[kMainIndicator][kLeft] == 1 && updates < 200) {
         host().frame();
         ++updates;
     }
@@ -321,7 +358,7 @@ TEST_F(FuelContents, TestButtonSweepsTheNeedleAndWaitsForTheSupply) {
         highest = std::max(highest, needle("fuel_qtty_aux_right_k1"));
     }
     EXPECT_EQ(highest, 12000);
-    EXPECT_EQ(g_state.fuel.qty_test_aux_left, 0);
+    EXPECT_EQ(g_state.fuel.qty_test[kAuxIndicator][kLeft], 0);
 }
 
 TEST_F(FuelContents, NightFacesFollowTheLighting) {
@@ -341,16 +378,16 @@ TEST_F(FuelContents, NightFacesFollowTheLighting) {
 TEST_F(FuelContents, FuelUsedCountsTheEngineFlowOnTheGenerators) {
     host().set_token(638, 3000);
     host().frame(18 * 60);  // a minute at 18 frames a second: a sample every 6 frames
-    EXPECT_NEAR(g_state.fuel.used1, 180 * fuel_used_sample_kg(3000), fuel_used_sample_kg(3000));
-    EXPECT_EQ(g_state.fuel.used2, 0);
-    const double used = g_state.fuel.used1;
+    EXPECT_NEAR(g_state.fuel.used[kEngine1], 180 * fuel_used_sample_kg(3000), fuel_used_sample_kg(3000));
+    EXPECT_EQ(g_state.fuel.used[kEngine2], 0);
+    const double used = g_state.fuel.used[kEngine1];
     g_state.elec.gen_bus_powered = 0;
     host().frame(100);
-    EXPECT_EQ(g_state.fuel.used1, used) << "the counter stops without the generators bus";
+    EXPECT_EQ(g_state.fuel.used[kEngine1], used) << "the counter stops without the generators bus";
 }
 
 TEST_F(FuelContents, DrumsReadTheKilogramsUsed) {
-    g_state.fuel.used1 = 12399.5;
+    g_state.fuel.used[kEngine1] = 12399.5;
     host().frame();
     EXPECT_NEAR(drum("fuelused_1_k1", 0), 9.5, 1e-6);
     EXPECT_NEAR(drum("fuelused_1_k1", 1), 0, 1e-6);
@@ -363,13 +400,13 @@ TEST_F(FuelContents, DrumsReadTheKilogramsUsed) {
 }
 
 TEST_F(FuelContents, ResetReturnsTheCounterToZeroAndHoldsTheButtonTenUpdates) {
-    g_state.fuel.used2 = 500;
+    g_state.fuel.used[kEngine2] = 500;
     host().frame();
     host().click("fuelused_2_k1", 50, 80);
     EXPECT_TRUE(host().take_sounds().empty());
     host().frame();
-    EXPECT_EQ(g_state.fuel.used2, 0);
-    EXPECT_EQ(g_state.fuel.used2_reset, 0);
+    EXPECT_EQ(g_state.fuel.used[kEngine2], 0);
+    EXPECT_EQ(g_state.fuel.used_reset[kEngine2], 0);
     int pressed = 1;
     while (shown("fuelused_2_k1", 6) && pressed < 50) {
         EXPECT_FALSE(shown("fuelused_2_k1", 7));

@@ -62,9 +62,11 @@ double read(MODULE_VAR& v) {
     return v.var_value.n;
 }
 
-ELEMENT_HEADER header(ELEMENT_KIND type, std::uint32_t flags, ELEMENT_HEADER** children = nullptr) {
+ELEMENT_HEADER header(ELEMENT_KIND type, std::uint32_t flags, ELEMENT_HEADER** children = nullptr,
+                      std::uint32_t bitmap = 0) {
     ELEMENT_HEADER h{};
     h.type = type;
+    h.resource_id = bitmap;
     h.image_flags = flags;
     h.children = children;
     return h;
@@ -84,7 +86,7 @@ void note_mouse(const PIXPOINT* p, std::uint32_t flags) {
 
 // ---- 1: fake_plain ----
 
-ELEMENT_STATIC_IMAGE plain_face{header(ELEMENT_TYPE_STATIC_IMAGE, 0x1)};
+ELEMENT_STATIC_IMAGE plain_face{header(ELEMENT_TYPE_STATIC_IMAGE, 0x1, nullptr, 1)};  // bitmap 1
 ELEMENT_HEADER* plain_list[] = {&plain_face.header, nullptr};
 GAUGEHDR plain{.header_version = GAUGE_HEADER_VERSION, .name = "fake_plain", .elements = plain_list, .size_x_mm = 20};
 

@@ -163,4 +163,18 @@ TEST(Format, QuotedTextEscapesWhatWouldBreakALine) {
     EXPECT_EQ(quote("\xC3\xA9"), "\"\xC3\xA9\"");  // other bytes as they are
 }
 
+TEST(Format, EchoesOfInputAreCutToALine) {
+    const std::string sixty(60, 'x');
+    EXPECT_EQ(quote_cut(sixty), quote(sixty));
+    EXPECT_EQ(cut(sixty), sixty);
+    EXPECT_EQ(quote_cut(sixty + "y"), quote(sixty) + "... (61 bytes)");
+    EXPECT_EQ(cut(std::string(100000, '7')), std::string(60, '7') + "... (100000 bytes)");
+    // Not inside a character: "a" and 29 of the 40 two-byte "é", then the rest counted.
+    std::string accents = "a";
+    for (int i = 0; i < 40; ++i) accents += "\xC3\xA9";
+    EXPECT_EQ(cut(accents), accents.substr(0, 59) + "... (81 bytes)");
+    // Control bytes are escaped after the cut, four characters each at most.
+    EXPECT_EQ(quote_cut(std::string(70, '\x01')), quote(std::string(60, '\x01')) + "... (70 bytes)");
+}
+
 }  // namespace

@@ -316,6 +316,31 @@ TEST(HostWindows, AGaugeThatClosesItsOwnWindowFinishesTheFrame) {
     EXPECT_EQ(f.host.take_keys().size(), 3u);
 }
 
+TEST(HostWindows, KeyEventsPastTheLogsBoundAreCountedAndWindowCommandsStillObeyed) {
+    FakeHost f(true, Host::Options{18, nullptr, 2});
+    f.host.set_token(51, 1);  // window 20 toggled at every pre-update
+    f.host.frame(4);          // toggled at frames 2, 3 and 4: the last by an event not kept
+    EXPECT_EQ(f.host.open_windows(), (std::vector<std::uint32_t>{10, 20}));
+    EXPECT_EQ(f.host.show_keys(), "keys 0x103CA:20 0x103CA:20 ... and 2 more");
+    EXPECT_EQ(f.host.show_keys(), "keys");
+    f.host.frame(3);
+    KeyLog log = f.host.take_key_log();
+    EXPECT_EQ(log.events.size(), 2u);
+    EXPECT_EQ(log.more, 1u);
+    f.host.frame(3);
+    EXPECT_EQ(f.host.take_keys().size(), 2u);
+    EXPECT_EQ(f.host.take_key_log().more, 0u) << "taking the events takes their count too";
+}
+
+TEST(HostWindows, TheKeyLogKeepsAHundredThousandEvents) {
+    FakeHost f;
+    f.host.set_token(51, 1);
+    f.host.frame(kKeyLogLimit + 2);
+    KeyLog log = f.host.take_key_log();
+    EXPECT_EQ(log.events.size(), 100000u);
+    EXPECT_EQ(log.more, 2u);
+}
+
 TEST(HostWindows, TheUserMayOnlyUseWindowsOfTheConfiguration) {
     FakeHost f;
     EXPECT_THROW(f.host.open(99), Error);

@@ -59,6 +59,8 @@ TEST(PanelConfig, ReadsWindowsAndGaugesInFileOrder) {
     EXPECT_EQ(main.gauges[0].name, "testgauge2k");  // the order of the lines, not of the keys
     EXPECT_FALSE(main.gauges[0].width);
     EXPECT_EQ(main.gauges[1].height, 30);
+    EXPECT_EQ(main.size, (std::pair{1024, 768}));
+    EXPECT_FALSE(elec.size);
     EXPECT_TRUE(cfg.warnings.empty());
 }
 
@@ -77,11 +79,6 @@ TEST(PanelConfig, ToleratesWhatSimulatorFilesContain) {
     ASSERT_EQ(cfg.windows[0].gauges.size(), 1u);
     EXPECT_EQ(cfg.windows[0].gauges[0].name, "testgauge2k");
     EXPECT_EQ(cfg.windows[0].gauges[0].y, 2);
-}
-
-TEST(PanelConfig, EmptyFileHasNoWindows) {
-    EXPECT_TRUE(read("").windows.empty());
-    EXPECT_TRUE(read("\n\n// nothing\n").windows.empty());
 }
 
 TEST(PanelConfig, GaugesOfOtherFilesAreSkippedWithOneWarningEach) {
@@ -152,9 +149,68 @@ const BadCase kBad[] = {
      "panel.cfg:6: gauge \"testgauge2k\" is already placed at line 3"},
     {"[Window00]\r\nident=1\r\ngauge00=acpanelx!testgauge2k, 0, 0\r\ngauge01=acpanelx!testgauge2k, 0, 0\r\n",
      "panel.cfg:4: gauge \"testgauge2k\" is already placed at line 3"},
+    {"[Window00]\nident=1\nsize_mm=1024\n",
+     "panel.cfg:3: size_mm must be a width and a height, positive whole numbers, found \"1024\""},
+    {"[Window00]\nident=1\nsize_mm=0,768\n",
+     "panel.cfg:3: size_mm must be a width and a height, positive whole numbers, found \"0,768\""},
+    {"[Window00]\nident=1\nsize_mm=1024,768\nsize_mm=800,600\n",
+     "panel.cfg:4: size_mm given twice in [Window00] (first at line 3)"},
     {"[Window00]\nident=1\ngauge00=acpanelx!tarvek bad\x01name, 0, 0\n",
      "panel.cfg:3: the module has no gauge \"tarvek bad\\x01name\""},
 };
+
+// The file's bytes as a little- or big-endian UTF-16 text with its byte-order mark.
+std::string utf16(std::string_view text, bool little_endian) {
+    std::string out = little_endian ? "\xFF\xFE" : "\xFE\xFF";
+    for (char c : text) {
+        out += little_endian ? c : '\0';
+        out += little_endian ? '\0' : c;
+    }
+    return out;
+}
+
+const std::string kPanel = "[Window00]\r\nident=1\r\ngauge00=acpanelx!testgauge2k, 0, 0\r\n";
+
+struct NoWindowCase {
+    std::string text;
+    const char* error;
+};
+
+const NoWindowCase kNoWindow[] = {
+    {"", "panel.cfg:1: the file holds no window ([WindowNN] section)"},
+    {"\n\n// nothing\n[Window Titles]\nWindow00=Main panel\n",
+     "panel.cfg:1: the file holds no window ([WindowNN] section)"},
+    {utf16(kPanel, true), "panel.cfg:1: the file holds no window: it is UTF-16 text; save it as ANSI or UTF-8"},
+    {utf16(kPanel, false), "panel.cfg:1: the file holds no window: it is UTF-16 text; save it as ANSI or UTF-8"},
+    {std::string("\x7F"
+                 "ELF\x01\x01\x01\0\0\0",
+                 10) +
+         "[Window",
+     "panel.cfg:1: the file holds no window: it is not text (it holds NUL bytes)"},
+};
+
+TEST(PanelConfig, AFileWithNoWindowIsAnErrorThatSaysWhy) {
+    for (const auto& c : kNoWindow) {
+        try {
+            read(c.text);
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), c.error);
+        }
+    }
+    EXPECT_EQ(read(kPanel).windows.size(), 1u);
+}
+
+TEST(PanelConfig, AnOverlongLineIsEchoedCut) {
+    const std::string header = "[" + std::string(5000, 'W');
+    try {
+        read(header + "\n");
+        ADD_FAILURE() << "accepted";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "panel.cfg:1: malformed section header \"" + header.substr(0, 60) + "\"... (5001 bytes)");
+    }
+}
 
 TEST(PanelConfig, BadFilesGiveOneErrorWithFileAndLine) {
     for (const auto& c : kBad) {

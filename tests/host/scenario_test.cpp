@@ -60,6 +60,7 @@ TEST(ScenarioParse, CommandsAndTheirArguments) {
     EXPECT_EQ(one("click g 1 2").button, Button::left);
     EXPECT_EQ(one("click g 1 2 move").button, Button::move);
 
+    EXPECT_EQ(one("frame 100000000").count, 100000000u);
     c = one("hold g 0x10 2 5");
     EXPECT_EQ(c.verb, Verb::hold);
     EXPECT_EQ(c.x, 16);
@@ -122,8 +123,12 @@ const BadLine kBadLines[] = {
     {"\"frame\"", "t.scn:1: unknown command \"frame\""},
     {"frame\n\n# fine\nbogus 1", "t.scn:4: unknown command \"bogus\""},
     {"frame 1 2", "t.scn:1: usage: frame [N]"},
-    {"frame 1.5", "t.scn:1: a frame count must be a whole number from 0 to 9007199254740992, not 1.5"},
-    {"frame -1", "t.scn:1: a frame count must be a whole number from 0 to 9007199254740992, not -1"},
+    {"frame 1.5", "t.scn:1: a frame count must be a whole number from 0 to 100000000, not 1.5"},
+    {"frame -1", "t.scn:1: a frame count must be a whole number from 0 to 100000000, not -1"},
+    {"frame 100000001", "t.scn:1: a frame count must be a whole number from 0 to 100000000, not 100000001"},
+    {"frame 9007199254740993",
+     "t.scn:1: a frame count must be a whole number from 0 to 100000000, not 9007199254740993"},
+    {"hold g 1 2 1e9", "t.scn:1: a frame count must be a whole number from 0 to 100000000, not 1e9"},
     {"frame abc", "t.scn:1: expected a number, found \"abc\""},
     {"frame 12abc", "t.scn:1: malformed number \"12abc\""},
     {"frame 0x", "t.scn:1: malformed number \"0x\""},
@@ -193,6 +198,25 @@ const BadLine kBadLines[] = {
     {"open", "t.scn:1: usage: open W..."},
     {"toggle -1", "t.scn:1: a window number must be a whole number from 0 to 4294967295, not -1"},
 };
+
+TEST(ScenarioParse, AnOverlongBadWordIsEchoedCut) {
+    const std::string word(5000, 'z');
+    const std::pair<std::string, std::string> cases[] = {
+        {word, "t.scn:1: unknown command \"" + word.substr(0, 60) + "\"... (5000 bytes)"},
+        {"frame " + word, "t.scn:1: expected a number, found \"" + word.substr(0, 60) + "\"... (5000 bytes)"},
+        {"frame 1.5" + std::string(4991, '0'),
+         "t.scn:1: a frame count must be a whole number from 0 to 100000000, not 1.5" + std::string(57, '0') +
+             "... (4994 bytes)"},
+    };
+    for (const auto& [text, error] : cases) {
+        try {
+            parse_scenario("t.scn", text);
+            ADD_FAILURE() << "accepted: " << text.substr(0, 20);
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), error);
+        }
+    }
+}
 
 TEST(ScenarioParse, BadLinesGiveOneErrorWithFileAndLine) {
     for (const auto& c : kBadLines) {
@@ -344,6 +368,16 @@ TEST(ScenarioRun, FailedExpectsNameTheExpectedAndTheFoundLine) {
         EXPECT_EQ(r.status, 1) << c.text;
         EXPECT_EQ(r.err, std::string(c.error) + "\n");
     }
+}
+
+TEST(ScenarioRun, ExpectKeysFailsWhenTheLogHeldNotEveryEvent) {
+    FakeHost f(true, Host::Options{18, nullptr, 2});
+    Outcome r = run(f,
+                    "token 51 1\n"
+                    "frame 3\n"
+                    "expect keys 0x103CA:20 0x103CA:20\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "t.scn:3: expected keys 0x103CA:20 0x103CA:20, found keys 0x103CA:20 0x103CA:20 ... and 1 more\n");
 }
 
 TEST(ScenarioRun, ExpectsThatHold) {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "systems/hydraulics/electric_pumps.h"
+#include "tests/cases.h"
 #include "tests/testbed.h"
 
 namespace acpx {
@@ -17,13 +18,16 @@ using host::SoundChangeKind;
 namespace valves {
 constexpr std::size_t kGreenLhFlowClosed = 1, kGreenLhFlowOpen = 2, kGreenRhFlowOpen = 4;
 constexpr std::size_t kGreenLhDown = 9, kGreenLhUp = 10, kGuardLifted = 17, kGuardClosed = 18;
-// Click points in the green LH areas.
-constexpr int kGreenLhX = 40, kUpY = 30, kDownY = 80;
+// Mouse areas, in list order: up then down for each valve.
+constexpr std::size_t kGreenLhUpArea = 0, kGreenLhDownArea = 1, kGreenRhUpArea = 2;
 }  // namespace valves
 
 namespace contents {
-constexpr std::size_t kGreenLamp = 1, kGreenAlarmOff = 3, kGreenAlarmNorm = 4, kBlueNeedle = 7, kGreenNeedle = 8;
-constexpr int kGreenX = 60, kNormY = 50, kOffY = 100, kTestX = 60, kTestY = 165;
+constexpr std::size_t kGreenLamp = 1, kBlueLamp = 2, kGreenAlarmOff = 3, kGreenAlarmNorm = 4, kBlueAlarmOff = 5,
+                      kBlueAlarmNorm = 6, kBlueNeedle = 7, kGreenNeedle = 8;
+// Mouse areas, in list order.
+constexpr std::size_t kGreenNormArea = 0, kGreenOffArea = 1, kBlueNormArea = 2, kBlueOffArea = 3, kGreenTestArea = 4,
+                      kBlueTestArea = 5;
 }  // namespace contents
 
 class HydraulicPanel : public testing::TestBed {
@@ -60,14 +64,14 @@ TEST_F(HydraulicPanel, GuardMustBeLiftedToCloseAValveAndDropsOnAnOpenOne) {
     EXPECT_TRUE(shown("hydrau_gbvalves_k1", kGuardClosed));
     EXPECT_FALSE(shown("hydrau_gbvalves_k1", kGuardLifted));
 
-    host().click("hydrau_gbvalves_k1", kGreenLhX, kDownY);  // lifts the guard
+    click_area("hydrau_gbvalves_k1", kGreenLhDownArea);  // lifts the guard
     EXPECT_TRUE(host().take_sounds().empty());
     EXPECT_EQ(h.valves_guard_open, 1);
-    EXPECT_EQ(h.green_valve_lh, 1);
-    host().click("hydrau_gbvalves_k1", kGreenLhX, kDownY);  // closes the valve
+    EXPECT_EQ(h.valve[kGreenSystem][Side::left], 1);
+    click_area("hydrau_gbvalves_k1", kGreenLhDownArea);  // closes the valve
     EXPECT_EQ(host().take_sounds(), std::vector<SoundChange>{kClick});
-    EXPECT_EQ(h.green_valve_lh, 0);
-    host().click("hydrau_gbvalves_k1", kGreenLhX, kDownY);
+    EXPECT_EQ(h.valve[kGreenSystem][Side::left], 0);
+    click_area("hydrau_gbvalves_k1", kGreenLhDownArea);
     EXPECT_TRUE(host().take_sounds().empty()) << "already closed";
     host().frame();
     EXPECT_TRUE(shown("hydrau_gbvalves_k1", kGuardLifted));
@@ -75,15 +79,15 @@ TEST_F(HydraulicPanel, GuardMustBeLiftedToCloseAValveAndDropsOnAnOpenOne) {
     EXPECT_FALSE(shown("hydrau_gbvalves_k1", kGreenLhUp));
 
     // The green RH valve is open: its up area lets the guard drop.
-    host().click("hydrau_gbvalves_k1", 110, 30);
+    click_area("hydrau_gbvalves_k1", kGreenRhUpArea);
     EXPECT_EQ(host().take_sounds(), std::vector<SoundChange>{kGuard});
     EXPECT_EQ(h.valves_guard_open, 0);
     // A closed valve opens from its up area even under the closed guard.
-    host().click("hydrau_gbvalves_k1", kGreenLhX, kUpY);
+    click_area("hydrau_gbvalves_k1", kGreenLhUpArea);
     EXPECT_EQ(host().take_sounds(), std::vector<SoundChange>{kClick});
-    EXPECT_EQ(h.green_valve_lh, 1);
+    EXPECT_EQ(h.valve[kGreenSystem][Side::left], 1);
     EXPECT_EQ(h.valves_guard_open, 0);
-    host().click("hydrau_gbvalves_k1", kGreenLhX, kUpY);
+    click_area("hydrau_gbvalves_k1", kGreenLhUpArea);
     EXPECT_TRUE(host().take_sounds().empty()) << "open with the guard down: nothing to do";
 }
 
@@ -91,23 +95,23 @@ TEST_F(HydraulicPanel, ClosingAValveWithoutDcChangesOnlyItsSwitchImage) {
     using namespace valves;
     engines(60);
     host().frame(120);
-    ASSERT_EQ(h.green_pump_lh_pressure, 2500);
+    ASSERT_EQ(h.pump_pressure[kGreenSystem][Side::left], 2500);
     g_state.elec.dc_bus_powered = 0;
-    host().click("hydrau_gbvalves_k1", kGreenLhX, kDownY);
-    host().click("hydrau_gbvalves_k1", kGreenLhX, kDownY);
+    click_area("hydrau_gbvalves_k1", kGreenLhDownArea);
+    click_area("hydrau_gbvalves_k1", kGreenLhDownArea);
     host().frame(40);
     EXPECT_TRUE(shown("hydrau_gbvalves_k1", kGreenLhDown));
-    EXPECT_EQ(h.green_valve_lh_travel, 30);
-    EXPECT_EQ(h.green_pump_lh_pressure, 2500);
+    EXPECT_EQ(h.valve_travel[kGreenSystem][Side::left], 30);
+    EXPECT_EQ(h.pump_pressure[kGreenSystem][Side::left], 2500);
     EXPECT_FALSE(shown("hydrau_gbvalves_k1", kGreenLhFlowOpen)) << "the flow indicators need DC";
     EXPECT_FALSE(shown("hydrau_gbvalves_k1", kGreenLhFlowClosed));
 
     g_state.elec.dc_bus_powered = 1;
     host().frame(10);
-    EXPECT_EQ(h.green_valve_lh_travel, 20);
-    EXPECT_EQ(h.green_pump_lh_pressure, 2500) << "still two-thirds open";
+    EXPECT_EQ(h.valve_travel[kGreenSystem][Side::left], 20);
+    EXPECT_EQ(h.pump_pressure[kGreenSystem][Side::left], 2500) << "still two-thirds open";
     host().frame();
-    EXPECT_EQ(h.green_pump_lh_pressure, 2485);
+    EXPECT_EQ(h.pump_pressure[kGreenSystem][Side::left], 2485);
     EXPECT_FALSE(shown("hydrau_gbvalves_k1", kGreenLhFlowOpen));
     host().frame(30);
     EXPECT_TRUE(shown("hydrau_gbvalves_k1", kGreenLhFlowClosed));
@@ -122,10 +126,10 @@ TEST_F(HydraulicPanel, LowFlowLampsGoOutAsThePumpsPass1400) {
     EXPECT_FALSE(shown("hydrau_lowflow_g_k1", 3)) << "the third lamp is never lit";
     host().set_token(625, 60);  // left engine only
     host().frame(46);
-    EXPECT_EQ(h.green_pump_lh_pressure, 1380);
+    EXPECT_EQ(h.pump_pressure[kGreenSystem][Side::left], 1380);
     EXPECT_TRUE(shown("hydrau_lowflow_g_k1", 1));
     host().frame();
-    EXPECT_EQ(h.green_pump_lh_pressure, 1410);
+    EXPECT_EQ(h.pump_pressure[kGreenSystem][Side::left], 1410);
     EXPECT_FALSE(shown("hydrau_lowflow_g_k1", 1));
     EXPECT_TRUE(shown("hydrau_lowflow_g_k1", 2));
     EXPECT_FALSE(shown("hydrau_lowflow_b_k1", 1));
@@ -139,7 +143,7 @@ TEST_F(HydraulicPanel, LowFlowLampsGoOutAsThePumpsPass1400) {
 
 TEST_F(HydraulicPanel, AlarmOffCancelsALatchedTestAndTestLatchesAgain) {
     using namespace contents;
-    host().click("hydrau_level_k1", kTestX, kTestY);
+    click_area("hydrau_level_k1", kGreenTestArea);
     EXPECT_TRUE(host().take_sounds().empty()) << "the test button is silent";
     host().frame();
     EXPECT_EQ(h.green_level_test, 1);
@@ -148,7 +152,7 @@ TEST_F(HydraulicPanel, AlarmOffCancelsALatchedTestAndTestLatchesAgain) {
     host().frame(50);
     EXPECT_TRUE(shown("hydrau_level_k1", kGreenLamp)) << "latched";
 
-    host().click("hydrau_level_k1", kGreenX, kOffY);
+    click_area("hydrau_level_k1", kGreenOffArea);
     EXPECT_EQ(host().take_sounds(), std::vector<SoundChange>{kClick});
     EXPECT_EQ(h.green_alarm_switch, 1);
     EXPECT_EQ(h.green_alarm_off, 2);
@@ -159,16 +163,58 @@ TEST_F(HydraulicPanel, AlarmOffCancelsALatchedTestAndTestLatchesAgain) {
     EXPECT_FALSE(shown("hydrau_level_k1", kGreenAlarmNorm));
     EXPECT_EQ(h.blue_alarm_off, 0);
 
-    host().click("hydrau_level_k1", kTestX, kTestY);
+    click_area("hydrau_level_k1", kGreenTestArea);
     host().frame();
     EXPECT_TRUE(shown("hydrau_level_k1", kGreenLamp));
-    host().click("hydrau_level_k1", kGreenX, kNormY);
+    click_area("hydrau_level_k1", kGreenNormArea);
     EXPECT_EQ(host().take_sounds(), std::vector<SoundChange>{kClick});
     host().frame();
     EXPECT_EQ(h.green_alarm_switch, 0);
     EXPECT_EQ(h.green_level_test, 1) << "back to NORM, the test stays latched";
     EXPECT_TRUE(shown("hydrau_level_k1", kGreenAlarmNorm));
 }
+
+// "OFF" clicked on a switch already at "OFF" moves nothing, so it does nothing: no click,
+// the alarm left as the warning panel has it, the latched test kept.
+struct AlarmCase {
+    const char* name;
+    std::size_t off_area, test_area, lamp;
+    std::uint8_t Hyd::*alarm_switch;
+    std::uint8_t Hyd::*alarm_off;
+    std::uint8_t Hyd::*test;
+};
+
+class AlarmSwitchAtOff : public HydraulicPanel, public ::testing::WithParamInterface<AlarmCase> {};
+
+TEST_P(AlarmSwitchAtOff, ClickingOffAgainChangesNothing) {
+    using namespace contents;
+    const AlarmCase& c = GetParam();
+    click_area("hydrau_level_k1", c.off_area);
+    EXPECT_EQ(host().take_sounds(), std::vector<SoundChange>{kClick});
+    EXPECT_EQ(h.*c.alarm_off, 2);
+    // The level falls low once more: the warning panel raises the alarm again (1). The
+    // test is pressed with the switch at "OFF".
+    h.*c.alarm_off = 1;
+    click_area("hydrau_level_k1", c.test_area);
+    host().frame();
+    ASSERT_EQ(h.*c.test, 1);
+
+    click_area("hydrau_level_k1", c.off_area);
+    EXPECT_TRUE(host().take_sounds().empty());
+    EXPECT_EQ(h.*c.alarm_switch, 1);
+    EXPECT_EQ(h.*c.alarm_off, 1) << "the alarm is not silenced again";
+    EXPECT_EQ(h.*c.test, 1) << "the test stays latched";
+    host().frame();
+    EXPECT_TRUE(shown("hydrau_level_k1", c.lamp));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AlarmSwitchAtOff,
+    ::testing::Values(AlarmCase{"Green", contents::kGreenOffArea, contents::kGreenTestArea, contents::kGreenLamp,
+                                &Hyd::green_alarm_switch, &Hyd::green_alarm_off, &Hyd::green_level_test},
+                      AlarmCase{"Blue", contents::kBlueOffArea, contents::kBlueTestArea, contents::kBlueLamp,
+                                &Hyd::blue_alarm_switch, &Hyd::blue_alarm_off, &Hyd::blue_level_test}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HydraulicPanel, ContentsNeedlesFollowTheGearAndHoldWithoutPower) {
     using namespace contents;
@@ -191,32 +237,32 @@ TEST_F(HydraulicPanel, ContentsNeedlesFollowTheGearAndHoldWithoutPower) {
 
 TEST_F(HydraulicPanel, YellowPumpSelectorChangesOnlyItsPicture) {
     h.servo_selector = 2;
-    h.yellow_pump2_on = 1;
+    h.yellow_pump_on[Side::right] = 1;
     host().frame(30);
-    ASSERT_EQ(h.yellow_pump2_pressure, 900);
+    ASSERT_EQ(h.yellow_pump_pressure[Side::right], 900);
     EXPECT_TRUE(shown("hydrau_pump_yellow_k1", 3)) << "charging: the pump lamp is lit";
 
     // The frame after the click must be the frame the pumps would have had anyway.
     SystemsState expected = g_state;
-    update_yellow_pumps(expected);
-    host().click("hydrau_pump_yellow_k1", 60, 30);
+    update_yellow_pumps(expected.hyd);
+    click_area("hydrau_pump_yellow_k1", 1);
     EXPECT_EQ(host().take_sounds(), std::vector<SoundChange>{kClick});
     host().frame();
     EXPECT_EQ(h.yellow_pump_selector, 2);
     EXPECT_TRUE(shown("hydrau_pump_yellow_k1", 2));
     EXPECT_FALSE(shown("hydrau_pump_yellow_k1", 1));
-    EXPECT_EQ(h.yellow_pump1_pressure, expected.hyd.yellow_pump1_pressure);
-    EXPECT_EQ(h.yellow_pump2_pressure, expected.hyd.yellow_pump2_pressure);
-    EXPECT_EQ(h.yellow_pump2_state, expected.hyd.yellow_pump2_state);
+    EXPECT_EQ(h.yellow_pump_pressure[Side::left], expected.hyd.yellow_pump_pressure[Side::left]);
+    EXPECT_EQ(h.yellow_pump_pressure[Side::right], expected.hyd.yellow_pump_pressure[Side::right]);
+    EXPECT_EQ(h.yellow_pump_state[Side::right], expected.hyd.yellow_pump_state[Side::right]);
     EXPECT_EQ(h.yellow_pressure, expected.hyd.yellow_pressure);
     EXPECT_TRUE(shown("hydrau_pump_yellow_k1", 3));
 
-    host().click("hydrau_pump_yellow_k1", 60, 30);
+    click_area("hydrau_pump_yellow_k1", 1);
     EXPECT_TRUE(host().take_sounds().empty()) << "already at 2";
 }
 
 TEST_F(HydraulicPanel, RedPumpSpinsUpOnTheStandbyBusAndRechargesAfterBraking) {
-    host().click("hydrau_pump_red_k1", 115, 130);  // to 2
+    click_area("hydrau_pump_red_k1", 2);  // to 2
     EXPECT_EQ(host().take_sounds(), std::vector<SoundChange>{kClick});
     host().frame();
     EXPECT_TRUE(shown("hydrau_pump_red_k1", 3));
@@ -243,7 +289,7 @@ TEST_F(HydraulicPanel, RedPumpSpinsUpOnTheStandbyBusAndRechargesAfterBraking) {
     EXPECT_EQ(h.red_pump_state, 0);
     EXPECT_FALSE(shown("hydrau_pump_red_k1", 4));
 
-    host().click("hydrau_pump_red_k1", 90, 130);  // "OFF"
+    click_area("hydrau_pump_red_k1", 1);  // "OFF"
     host().frame(6);
     EXPECT_EQ(h.red_pump_spin, 24);
     EXPECT_EQ(h.red_pump_state, 0);

@@ -38,11 +38,10 @@ TEST_P(PressureLoss, OneUpdate) {
     h.green_pressure = c.p.green;
     h.blue_pressure = c.p.blue;
     h.red_pressure = c.p.red;
-    h.yellow_pump1_pressure = c.p.yellow1;
-    h.yellow_pump2_pressure = c.p.yellow2;
+    h.yellow_pump_pressure = pair(c.p.yellow1, c.p.yellow2);
     h.parking_brake_forced = c.forced;
     h.controls_frozen = c.frozen;
-    apply_pressure_loss_effects(g_state, c.host);
+    apply_pressure_loss_effects(h, c.host);
     EXPECT_EQ(host().take_keys(), c.keys);
     EXPECT_EQ(h.parking_brake_forced, c.expected_forced);
     EXPECT_EQ(h.controls_frozen, c.expected_frozen);
@@ -74,6 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
+// On the landing run, parking brake set, rudder deflected.
+constexpr PressureLossHost landing_run(double airspeed) {
+    return {.parking_brake = 1, .airspeed = airspeed, .on_ground = 1.0, .rudder = 100};
+}
+
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     NoseWheel, PressureLoss,
@@ -84,7 +88,19 @@ INSTANTIATE_TEST_SUITE_P(
         EffectsCase{"LeftAloneAbove60Knots", kGreenAndRedGone, 1, 0,
                     {.parking_brake = 1, .airspeed = 61, .on_ground = 1.0, .rudder = 100}, {}, 1, 0},
         EffectsCase{"LeftAloneBelow10Knots", kGreenAndRedGone, 1, 0,
-                    {.parking_brake = 1, .airspeed = 9, .on_ground = 1.0, .rudder = 100}, {}, 1, 0}),
+                    {.parking_brake = 1, .airspeed = 9, .on_ground = 1.0, .rudder = 100}, {}, 1, 0},
+        // The speed band is closed at both ends: 10 and 60 knots are in it.
+        EffectsCase{"JustBelow10Knots", kGreenAndRedGone, 1, 0, landing_run(9.999), {}, 1, 0},
+        EffectsCase{"At10Knots", kGreenAndRedGone, 1, 0, landing_run(10), {kNoseWheel}, 1, 0},
+        EffectsCase{"At60Knots", kGreenAndRedGone, 1, 0, landing_run(60), {kNoseWheel}, 1, 0},
+        EffectsCase{"JustAbove60Knots", kGreenAndRedGone, 1, 0, landing_run(60.001), {}, 1, 0},
+        EffectsCase{"RudderCentredAt10Knots", kGreenAndRedGone, 1, 0,
+                    {.parking_brake = 1, .airspeed = 10, .on_ground = 1.0, .rudder = 0}, {}, 1, 0},
+        EffectsCase{"InFlightAt60Knots", kGreenAndRedGone, 1, 0,
+                    {.parking_brake = 1, .airspeed = 60, .on_ground = 0.0, .rudder = 100}, {}, 1, 0},
+        EffectsCase{"RedAt950CountsAsPresent", {.green = 0, .red = 950}, 0, 0,
+                    {.parking_brake = 1, .airspeed = 60, .on_ground = 1.0, .rudder = 100}, {}, 0, 0},
+        EffectsCase{"RedAt949CountsAsLost", {.green = 0, .red = 949}, 1, 0, landing_run(10), {kNoseWheel}, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

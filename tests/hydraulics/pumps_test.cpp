@@ -77,7 +77,8 @@ TEST(EngineRampSequence, AStartingPumpReads2550OrMoreForOneUpdateThenSettlesAt25
 
 struct DeliveryCase {
     const char* name;
-    EngineValve valve;
+    EngineSystem system;
+    Side side;
     std::uint8_t travel;
     double n2;
     std::uint16_t contents;
@@ -89,69 +90,102 @@ class EnginePumpDelivery : public HydraulicsTest, public ::testing::WithParamInt
 
 TEST_P(EnginePumpDelivery, FollowsValveEngineContentsAndFailure) {
     const DeliveryCase& c = GetParam();
-    h.*kEngineValveFields[c.valve].travel = c.travel;
+    h.valve_travel[c.system][c.side] = c.travel;
     h.green_level = h.blue_level = c.contents;
     s.failures.green_pump = pair(c.pump_failed, c.pump_failed);
     // Only the pump's own engine counts: the other one is given the opposite.
-    const bool left = c.valve == kGreenLh || c.valve == kBlueLh;
-    const EnginePumpHost host{left ? c.n2 : 0.0, left ? 0.0 : c.n2};
-    EXPECT_EQ(engine_pump_delivers(s, c.valve, host), c.delivers);
+    EnginePumpHost host;
+    host.n2[c.side] = c.n2;
+    host.n2[other(c.side)] = 0.0;
+    EXPECT_EQ(engine_pump_delivers(h, s.failures, c.system, c.side, host), c.delivers);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, EnginePumpDelivery,
-    ::testing::Values(DeliveryCase{"AllGood", kGreenLh, 30, 60, 60, 0, true},
-                      DeliveryCase{"ValveTwoThirdsOpen", kGreenRh, 20, 60, 60, 0, true},
-                      DeliveryCase{"ValveJustShort", kGreenRh, 19, 60, 60, 0, false},
-                      DeliveryCase{"N2At20", kBlueLh, 30, 20, 60, 0, true},
-                      DeliveryCase{"N2Below20", kBlueLh, 30, 19.99, 60, 0, false},
-                      DeliveryCase{"N2NaN", kBlueRh, 30, kNaN, 60, 0, false},
-                      DeliveryCase{"N2Infinite", kBlueRh, 30, kInf, 60, 0, true},
-                      DeliveryCase{"ContentsAt20", kGreenLh, 30, 60, 20, 0, false},
-                      DeliveryCase{"ContentsAt21", kGreenLh, 30, 60, 21, 0, true},
-                      DeliveryCase{"GreenPumpFailed", kGreenRh, 30, 60, 60, 1, false},
-                      DeliveryCase{"FailureFlagOtherThan1", kGreenLh, 30, 60, 60, 2, true},
-                      DeliveryCase{"BluePumpsIgnoreGreenFailures", kBlueLh, 30, 60, 60, 1, true}),
+    ::testing::Values(DeliveryCase{"AllGood", kGreenSystem, Side::left, 30, 60, 60, 0, true},
+                      DeliveryCase{"ValveTwoThirdsOpen", kGreenSystem, Side::right, 20, 60, 60, 0, true},
+                      DeliveryCase{"ValveJustShort", kGreenSystem, Side::right, 19, 60, 60, 0, false},
+                      DeliveryCase{"N2At20", kBlueSystem, Side::left, 30, 20, 60, 0, true},
+                      DeliveryCase{"N2Below20", kBlueSystem, Side::left, 30, 19.99, 60, 0, false},
+                      DeliveryCase{"N2NaN", kBlueSystem, Side::right, 30, kNaN, 60, 0, false},
+                      DeliveryCase{"N2Infinite", kBlueSystem, Side::right, 30, kInf, 60, 0, true},
+                      DeliveryCase{"ContentsAt20", kGreenSystem, Side::left, 30, 60, 20, 0, false},
+                      DeliveryCase{"ContentsAt21", kGreenSystem, Side::left, 30, 60, 21, 0, true},
+                      DeliveryCase{"GreenPumpFailed", kGreenSystem, Side::right, 30, 60, 60, 1, false},
+                      DeliveryCase{"FailureFlagOtherThan1", kGreenSystem, Side::left, 30, 60, 60, 2, true},
+                      DeliveryCase{"BluePumpsIgnoreGreenFailures", kBlueSystem, Side::left, 30, 60, 60, 1, true}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
 TEST_F(HydraulicsTest, SystemPressureIsTheHigherOfItsTwoPumps) {
-    h.green_pump_lh_pressure = 1200;
-    h.green_pump_rh_pressure = 2400;
-    h.blue_pump_lh_pressure = 2000;
-    h.blue_pump_rh_pressure = 100;
-    h.green_pump_lh_settled = h.green_pump_rh_settled = h.blue_pump_lh_settled = h.blue_pump_rh_settled = 1;
-    update_engine_pumps(s, {0, 0});  // engines stopped: every pump bleeds 15
+    h.pump_pressure = {pair<std::uint16_t>(1200, 2400), pair<std::uint16_t>(2000, 100)};
+    h.pump_settled = {pair<std::uint8_t>(1, 1), pair<std::uint8_t>(1, 1)};
+    update_engine_pumps(h, s.failures, {});  // engines stopped: every pump bleeds 15
     EXPECT_EQ(h.green_pressure, 2385);
     EXPECT_EQ(h.blue_pressure, 1985);
 }
 
 TEST_F(HydraulicsTest, ValvesTravelOneStepAnUpdateOnlyWithDcPower) {
-    h.green_valve_lh = 0;
-    move_valves(s);
-    EXPECT_EQ(h.green_valve_lh_travel, 30) << "no DC: the valve stays open";
+    h.valve[kGreenSystem][Side::left] = 0;
+    move_valves(h, s.elec);
+    EXPECT_EQ(h.valve_travel[kGreenSystem][Side::left], 30) << "no DC: the valve stays open";
     s.elec.dc_bus_powered = 1;
-    for (int i = 0; i < 10; ++i) move_valves(s);
-    EXPECT_EQ(h.green_valve_lh_travel, 20);
-    EXPECT_EQ(h.green_valve_rh_travel, 30);
-    EXPECT_EQ(flow_indicator(s, kGreenLh), FlowIndicator::none) << "travelling";
-    for (int i = 0; i < 25; ++i) move_valves(s);
-    EXPECT_EQ(h.green_valve_lh_travel, 0);
-    EXPECT_EQ(flow_indicator(s, kGreenLh), FlowIndicator::closed);
-    EXPECT_EQ(flow_indicator(s, kGreenRh), FlowIndicator::open);
-    h.green_valve_lh = 1;
-    for (int i = 0; i < 40; ++i) move_valves(s);
-    EXPECT_EQ(h.green_valve_lh_travel, 30);
+    for (int i = 0; i < 10; ++i) move_valves(h, s.elec);
+    EXPECT_EQ(h.valve_travel[kGreenSystem][Side::left], 20);
+    EXPECT_EQ(h.valve_travel[kGreenSystem][Side::right], 30);
+    EXPECT_EQ(flow_indicator(h, s.elec, kGreenSystem, Side::left), FlowIndicator::none) << "travelling";
+    for (int i = 0; i < 25; ++i) move_valves(h, s.elec);
+    EXPECT_EQ(h.valve_travel[kGreenSystem][Side::left], 0);
+    EXPECT_EQ(flow_indicator(h, s.elec, kGreenSystem, Side::left), FlowIndicator::closed);
+    EXPECT_EQ(flow_indicator(h, s.elec, kGreenSystem, Side::right), FlowIndicator::open);
+    h.valve[kGreenSystem][Side::left] = 1;
+    for (int i = 0; i < 40; ++i) move_valves(h, s.elec);
+    EXPECT_EQ(h.valve_travel[kGreenSystem][Side::left], 30);
     s.elec.dc_bus_powered = 0;
-    EXPECT_EQ(flow_indicator(s, kGreenLh), FlowIndicator::none) << "indicators dark without DC";
+    EXPECT_EQ(flow_indicator(h, s.elec, kGreenSystem, Side::left), FlowIndicator::none) << "indicators dark without DC";
 }
+
+struct LowFlowCase {
+    const char* name;
+    EngineSystem system;
+    Side side;
+    std::uint16_t pressure;
+    std::uint8_t dc;
+    bool lit;
+};
+
+class LowFlowLamp : public HydraulicsTest, public ::testing::WithParamInterface<LowFlowCase> {};
+
+TEST_P(LowFlowLamp, LitBelow1400OnDc) {
+    const LowFlowCase& c = GetParam();
+    // The other three pumps give nothing, so a lamp that read another pump would be lit.
+    h.pump_pressure = {pair<std::uint16_t>(0, 0), pair<std::uint16_t>(0, 0)};
+    h.pump_pressure[c.system][c.side] = c.pressure;
+    s.elec.dc_bus_powered = c.dc;
+    EXPECT_EQ(low_flow(h, s.elec, c.system, c.side), c.lit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LowFlowLamp,
+                         ::testing::Values(LowFlowCase{"GreenLhAt1399", kGreenSystem, Side::left, 1399, 1, true},
+                                           LowFlowCase{"GreenLhAt1400", kGreenSystem, Side::left, 1400, 1, false},
+                                           LowFlowCase{"GreenRhAt1399", kGreenSystem, Side::right, 1399, 1, true},
+                                           LowFlowCase{"GreenRhAt1400", kGreenSystem, Side::right, 1400, 1, false},
+                                           LowFlowCase{"BlueLhAt1399", kBlueSystem, Side::left, 1399, 1, true},
+                                           LowFlowCase{"BlueLhAt1400", kBlueSystem, Side::left, 1400, 1, false},
+                                           LowFlowCase{"BlueRhAt1399", kBlueSystem, Side::right, 1399, 1, true},
+                                           LowFlowCase{"BlueRhAt1400", kBlueSystem, Side::right, 1400, 1, false},
+                                           LowFlowCase{"StoppedPump", kGreenSystem, Side::left, 0, 1, true},
+                                           LowFlowCase{"RegulatedPump", kBlueSystem, Side::right, 2500, 1, false},
+                                           LowFlowCase{"NoDcNoLamp", kGreenSystem, Side::right, 1399, 0, false},
+                                           LowFlowCase{"DcFlagOtherThan1", kBlueSystem, Side::left, 0, 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- YELLOW ----------------------------------------------------------------------------
 
 struct YellowCase {
     const char* name;
-    std::size_t pump;  // 0 for pump 1, 1 for pump 2
+    Side pump;  // pump 1 on the left
     std::uint8_t on;
     std::uint16_t contents, pressure;
     std::uint8_t state, settled;
@@ -165,63 +199,61 @@ class YellowPump : public HydraulicsTest, public ::testing::WithParamInterface<Y
 
 TEST_P(YellowPump, OneUpdate) {
     const YellowCase& c = GetParam();
-    const YellowPumpFields& pump = kYellowPumps[c.pump];
-    h.*pump.on = c.on;
-    h.*pump.contents = c.contents;
-    h.*pump.pressure = c.pressure;
-    h.*pump.state = c.state;
-    h.*pump.settled = c.settled;
+    h.yellow_pump_on[c.pump] = c.on;
+    h.yellow_level[c.pump] = c.contents;
+    h.yellow_pump_pressure[c.pump] = c.pressure;
+    h.yellow_pump_state[c.pump] = c.state;
+    h.yellow_pump_settled[c.pump] = c.settled;
     h.green_pressure = c.green;
     h.servo_selector = c.selector;
-    ramp_yellow_pump(s, pump);
-    EXPECT_EQ(h.*pump.pressure, c.expected_pressure);
-    EXPECT_EQ(h.*pump.state, c.expected_state);
-    EXPECT_EQ(h.*pump.settled, c.expected_settled);
+    ramp_yellow_pump(h, c.pump);
+    EXPECT_EQ(h.yellow_pump_pressure[c.pump], c.expected_pressure);
+    EXPECT_EQ(h.yellow_pump_state[c.pump], c.expected_state);
+    EXPECT_EQ(h.yellow_pump_settled[c.pump], c.expected_settled);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, YellowPump,
     ::testing::Values(
-        YellowCase{"StartingPumpClimbs30", 0, 1, 40, 0, 0, 0, 0, 0, 30, 1, 0},
-        YellowCase{"WaitingForPowerDoesNotRun", 0, 3, 40, 300, 1, 0, 0, 0, 285, 0, 0},
-        YellowCase{"PastItsClimbWithGreenUpItSitsAt2500", 1, 1, 40, 2490, 1, 0, 2500, 0, 2500, 1, 0},
-        YellowCase{"PastItsClimbWithGreenLowItBleedsDown5", 0, 1, 40, 2490, 1, 0, 1000, 0, 2485, 2, 1},
-        YellowCase{"BledDownTo2000ItCutsIn", 0, 1, 40, 2000, 2, 1, 1000, 0, 2000, 1, 0},
-        YellowCase{"AfterCuttingInItClimbsAgain", 0, 1, 40, 2000, 1, 0, 1000, 0, 2030, 1, 0},
-        YellowCase{"ContentsBelow20StopIt", 1, 1, 19, 2500, 1, 1, 1000, 0, 2485, 0, 1},
-        YellowCase{"StoppedWithGreenUpKeepsItsPressure", 0, 0, 40, 2500, 1, 1, 1750, 0, 2500, 0, 1},
-        YellowCase{"StoppedAtItsOffItFallsTowards500", 0, 0, 40, 600, 0, 1, 0, 3, 585, 0, 1},
-        YellowCase{"AtItsOffNear500ItHolds500", 0, 0, 40, 514, 0, 1, 0, 3, 500, 0, 0},
-        YellowCase{"AtItsOffJustAbove485ItHolds500", 1, 0, 40, 485, 0, 1, 0, 1, 500, 0, 0},
-        YellowCase{"AtItsOffBelow485ItEmpties", 1, 0, 40, 484, 0, 1, 0, 1, 0, 0, 0},
-        YellowCase{"TheOtherPumpsOffHoldsNothing", 0, 0, 40, 500, 0, 1, 0, 1, 485, 0, 1},
-        YellowCase{"StoppedItFallsTo0AndRearms", 1, 0, 40, 10, 0, 1, 0, 0, 0, 0, 0}),
+        YellowCase{"StartingPumpClimbs30", Side::left, 1, 40, 0, 0, 0, 0, 0, 30, 1, 0},
+        YellowCase{"WaitingForPowerDoesNotRun", Side::left, 3, 40, 300, 1, 0, 0, 0, 285, 0, 0},
+        YellowCase{"PastItsClimbWithGreenUpItSitsAt2500", Side::right, 1, 40, 2490, 1, 0, 2500, 0, 2500, 1, 0},
+        YellowCase{"PastItsClimbWithGreenLowItBleedsDown5", Side::left, 1, 40, 2490, 1, 0, 1000, 0, 2485, 2, 1},
+        YellowCase{"BledDownTo2000ItCutsIn", Side::left, 1, 40, 2000, 2, 1, 1000, 0, 2000, 1, 0},
+        YellowCase{"AfterCuttingInItClimbsAgain", Side::left, 1, 40, 2000, 1, 0, 1000, 0, 2030, 1, 0},
+        YellowCase{"ContentsBelow20StopIt", Side::right, 1, 19, 2500, 1, 1, 1000, 0, 2485, 0, 1},
+        YellowCase{"StoppedWithGreenUpKeepsItsPressure", Side::left, 0, 40, 2500, 1, 1, 1750, 0, 2500, 0, 1},
+        YellowCase{"StoppedAtItsOffItFallsTowards500", Side::left, 0, 40, 600, 0, 1, 0, 3, 585, 0, 1},
+        YellowCase{"AtItsOffNear500ItHolds500", Side::left, 0, 40, 514, 0, 1, 0, 3, 500, 0, 0},
+        YellowCase{"AtItsOffJustAbove485ItHolds500", Side::right, 0, 40, 485, 0, 1, 0, 1, 500, 0, 0},
+        YellowCase{"AtItsOffBelow485ItEmpties", Side::right, 0, 40, 484, 0, 1, 0, 1, 0, 0, 0},
+        YellowCase{"TheOtherPumpsOffHoldsNothing", Side::left, 0, 40, 500, 0, 1, 0, 1, 485, 0, 1},
+        YellowCase{"StoppedItFallsTo0AndRearms", Side::right, 0, 40, 10, 0, 1, 0, 0, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
 TEST_F(HydraulicsTest, YellowPressureIsPump2sUnlessItHasNone) {
-    h.yellow_pump1_pressure = 700;
-    h.yellow_pump2_pressure = 10;
+    h.yellow_pump_pressure = pair<std::uint16_t>(700, 10);
     h.green_pressure = 2500;  // the stopped pumps keep their pressures
-    update_yellow_pumps(s);
+    update_yellow_pumps(h);
     EXPECT_EQ(h.yellow_pressure, 10);
-    h.yellow_pump2_pressure = 0;
-    update_yellow_pumps(s);
+    h.yellow_pump_pressure[Side::right] = 0;
+    update_yellow_pumps(h);
     EXPECT_EQ(h.yellow_pressure, 700);
 }
 
 TEST_F(HydraulicsTest, YellowLampShowsAChargingPumpOnTheStandbyBus) {
-    h.yellow_pump2_state = 1;
+    h.yellow_pump_state[Side::right] = 1;
     h.yellow_pressure = 2000;
-    EXPECT_FALSE(yellow_pump_lamp(s)) << "no stand-by bus";
+    EXPECT_FALSE(yellow_pump_lamp(h, s.elec)) << "no stand-by bus";
     s.elec.standby_bus_powered = 1;
-    EXPECT_TRUE(yellow_pump_lamp(s));
+    EXPECT_TRUE(yellow_pump_lamp(h, s.elec));
     h.yellow_pressure = 2500;
-    EXPECT_FALSE(yellow_pump_lamp(s));
+    EXPECT_FALSE(yellow_pump_lamp(h, s.elec));
     h.yellow_pressure = 2000;
-    h.yellow_pump2_state = 2;
-    EXPECT_FALSE(yellow_pump_lamp(s)) << "bleeding down is not charging";
+    h.yellow_pump_state[Side::right] = 2;
+    EXPECT_FALSE(yellow_pump_lamp(h, s.elec)) << "bleeding down is not charging";
 }
 
 // ---- RED -------------------------------------------------------------------------------
@@ -239,7 +271,7 @@ TEST_P(RedPumpMotor, OneUpdate) {
     h.red_pump_switch = c.pump_switch;
     h.red_pump_spin = c.spin;
     s.elec.standby_bus_powered = c.standby;
-    spin_red_pump(s);
+    spin_red_pump(h, s.elec);
     EXPECT_EQ(h.red_pump_spin, c.expected);
 }
 
@@ -313,7 +345,7 @@ TEST_P(RedPumpRamp, OneUpdate) {
     h.flaps_check_armed = 1;
     h.flaps_check_tick = std::numeric_limits<std::uint32_t>::max();
     h.green_pressure = c.green;
-    ramp_red_pump(s, RedPumpHost{.gear = c.gear});
+    ramp_red_pump(h, RedPumpHost{.gear = c.gear});
     EXPECT_EQ(h.red_pressure, c.expected_pressure);
     EXPECT_EQ(h.red_pump_state, c.expected_state);
     EXPECT_EQ(h.red_pump_settled, c.expected_settled);
@@ -349,7 +381,7 @@ TEST_F(HydraulicsTest, RedPumpNeedsContentsToRun) {
     h.red_pump_spin = 30;
     h.red_level = 19;
     h.red_pressure = 1000;
-    ramp_red_pump(s, {});
+    ramp_red_pump(h, {});
     EXPECT_EQ(h.red_pressure, 1000);
     EXPECT_EQ(h.red_pump_state, 0);
 }
@@ -359,17 +391,17 @@ TEST_F(HydraulicsTest, RedLampShowsThePumpShortOfItsPressure) {
     h.red_pump_switch = 1;
     h.red_pump_state = 1;
     h.red_pressure = 2499;
-    EXPECT_TRUE(red_pump_lamp(s));
+    EXPECT_TRUE(red_pump_lamp(h, s.elec));
     h.red_pressure = 2500;
-    EXPECT_FALSE(red_pump_lamp(s));
+    EXPECT_FALSE(red_pump_lamp(h, s.elec));
     h.red_pump_state = 2;
     h.red_pressure = 1999;
-    EXPECT_TRUE(red_pump_lamp(s));
+    EXPECT_TRUE(red_pump_lamp(h, s.elec));
     h.red_pump_switch = 0;
-    EXPECT_FALSE(red_pump_lamp(s)) << "switched off";
+    EXPECT_FALSE(red_pump_lamp(h, s.elec)) << "switched off";
     h.red_pump_switch = 2;
     s.elec.standby_bus_powered = 0;
-    EXPECT_FALSE(red_pump_lamp(s)) << "no stand-by bus";
+    EXPECT_FALSE(red_pump_lamp(h, s.elec)) << "no stand-by bus";
 }
 
 }  // namespace

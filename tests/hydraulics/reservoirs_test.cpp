@@ -28,7 +28,7 @@ protected:
 
 TEST_P(GreenContents, FollowTheGearWithoutFailures) {
     h.green_leak_level = 12;  // left from an earlier leak
-    update_green_contents(s, {.gear = GetParam().gear});
+    update_green_contents(h, s.failures, {.gear = GetParam().gear});
     EXPECT_EQ(h.green_level, GetParam().contents);
     EXPECT_EQ(h.green_leak_level, 60) << "the leak level is reset while no leak runs";
 }
@@ -57,29 +57,29 @@ protected:
 
 TEST_F(Reservoirs, LostContentsRead15WhateverTheGear) {
     s.failures.green_loss = 1;
-    update_green_contents(s, {.gear = 16383});
+    update_green_contents(h, s.failures, {.gear = 16383});
     EXPECT_EQ(h.green_level, 15);
 }
 
 TEST_F(Reservoirs, LeakRunsDownEachTimeTheFlapsExtendADegreeFurther) {
     s.failures.green_leak = 1;
     // Gear up: the contents are the leak level itself.
-    update_green_contents(s, {.flaps = 0.5});
+    update_green_contents(h, s.failures, {.flaps = 0.5});
     EXPECT_EQ(h.green_leak_level, 60) << "half a degree is not past the clock";
-    update_green_contents(s, {.flaps = 1.5});
+    update_green_contents(h, s.failures, {.flaps = 1.5});
     EXPECT_EQ(h.green_leak_level, 57);
     EXPECT_EQ(h.leak_clock, 1);
     EXPECT_EQ(h.green_level, 57);
-    update_green_contents(s, {.flaps = 2.0});
+    update_green_contents(h, s.failures, {.flaps = 2.0});
     EXPECT_EQ(h.green_leak_level, 57) << "not more than a degree beyond the last step";
-    update_green_contents(s, {.flaps = 15.0});
+    update_green_contents(h, s.failures, {.flaps = 15.0});
     EXPECT_EQ(h.green_leak_level, 54);
     EXPECT_EQ(h.leak_clock, 15);
-    update_green_contents(s, {.flaps = 5.0});
+    update_green_contents(h, s.failures, {.flaps = 5.0});
     EXPECT_EQ(h.green_leak_level, 54) << "retracting the flaps leaks nothing";
-    update_green_contents(s, {.flaps = 0.0});
+    update_green_contents(h, s.failures, {.flaps = 0.0});
     EXPECT_EQ(h.leak_clock, 0) << "flaps up reset the clock";
-    update_green_contents(s, {.flaps = 1.25});
+    update_green_contents(h, s.failures, {.flaps = 1.25});
     EXPECT_EQ(h.green_leak_level, 51);
 }
 
@@ -95,7 +95,7 @@ TEST_F(Reservoirs, LeakingContentsFollowTheGearUntilBelow15) {
                           Case{49, 16383, 0, 59}, Case{15, 16383, 0, 25}, Case{14, 16383, 0, 15},
                           Case{40, 0, 16001, 15}, Case{40, 0, 16000, 40}, Case{40, kNaN, kNaN, 50}}) {
         h.green_leak_level = c.leak_level;
-        update_green_contents(s, {.gear = c.gear, .flaps = 50, .airbrake = c.airbrake});
+        update_green_contents(h, s.failures, {.gear = c.gear, .flaps = 50, .airbrake = c.airbrake});
         EXPECT_EQ(h.green_level, c.contents)
             << "leak level " << c.leak_level << ", gear " << c.gear << ", airbrake " << c.airbrake;
     }
@@ -104,14 +104,14 @@ TEST_F(Reservoirs, LeakingContentsFollowTheGearUntilBelow15) {
 TEST_F(Reservoirs, LeakLevelStopsAt0) {
     s.failures.green_leak = 1;
     h.green_leak_level = 2;
-    update_green_contents(s, {.flaps = 10});
+    update_green_contents(h, s.failures, {.flaps = 10});
     EXPECT_EQ(h.green_leak_level, 0);
     EXPECT_EQ(h.green_level, 15);
 }
 
 TEST_F(Reservoirs, HugeFlapAnglesKeepTheLeakClockDefined) {
     s.failures.green_leak = 1;
-    for (double flaps : {kInf, 1e300, kNaN, -kInf}) update_green_contents(s, {.flaps = flaps});
+    for (double flaps : {kInf, 1e300, kNaN, -kInf}) update_green_contents(h, s.failures, {.flaps = flaps});
     EXPECT_EQ(h.leak_clock, std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(h.green_leak_level, 54) << "two steps: at infinity, and at 1e300 still beyond the clock";
 }
@@ -119,31 +119,31 @@ TEST_F(Reservoirs, HugeFlapAnglesKeepTheLeakClockDefined) {
 TEST_F(Reservoirs, NeedlesHoldWithoutTheirSupplies) {
     h.green_level = 15;
     h.blue_level = 30;
-    update_contents_shown(s);
+    update_contents_shown(h, s.elec);
     EXPECT_EQ(h.green_level_shown, 60);
     EXPECT_EQ(h.blue_level_shown, 60);
     s.elec.dc_bus_powered = 1;
-    update_contents_shown(s);
+    update_contents_shown(h, s.elec);
     EXPECT_EQ(h.green_level_shown, 15);
     EXPECT_EQ(h.blue_level_shown, 60) << "the blue needle is on the AC gauges supply";
     s.elec.ac_gauges_powered = 1;
-    update_contents_shown(s);
+    update_contents_shown(h, s.elec);
     EXPECT_EQ(h.blue_level_shown, 30);
 }
 
 TEST_F(Reservoirs, LowLevelLampsLightBelow20OrUnderTestOnDc) {
     h.green_level = 19;
     h.blue_level_test = 1;
-    update_low_level_lamps(s);
+    update_low_level_lamps(h, s.elec);
     EXPECT_EQ(h.green_low_level, 0) << "no DC";
     EXPECT_EQ(h.blue_low_level, 0);
     s.elec.dc_bus_powered = 1;
-    update_low_level_lamps(s);
+    update_low_level_lamps(h, s.elec);
     EXPECT_EQ(h.green_low_level, 1);
     EXPECT_EQ(h.blue_low_level, 1);
     h.green_level = 20;
     h.blue_level_test = 0;
-    update_low_level_lamps(s);
+    update_low_level_lamps(h, s.elec);
     EXPECT_EQ(h.green_low_level, 0);
     EXPECT_EQ(h.blue_low_level, 0);
 }

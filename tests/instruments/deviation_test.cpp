@@ -118,7 +118,7 @@ TEST(GlideSlopeBar, AFullScaleDeviationNeverCarriesTheBarPastItsStop) {
 class Indicator : public ::testing::Test {
 protected:
     Indicator() {
-        elec.ac_instr1_powered = elec.tadg_powered = elec.radio1_powered = 1;
+        elec.ac_instr_powered[Side::left] = elec.tadg_powered = elec.radio_powered[kRadioSet1] = 1;
         in = Nav1Readings{.lateral_deviation = 2,
                           .glide_deviation = 0,
                           .to_from = 1,
@@ -235,9 +235,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, IndicatorFlags, ::testing::Values(
     FlagCase{"SignalNotANumber", [](Nav1Readings& in, Elec&, Radio&) { in.signal = kNaN; }, 1, 0},
     FlagCase{"GlideSlopeNotValid", [](Nav1Readings& in, Elec&, Radio&) { in.glide_valid = 0.5; }, 0, 1},
     FlagCase{"ReceiverOff", [](Nav1Readings&, Elec&, Radio& r) { r.nav_selector[kRadioSet1] = 0; }, 1, 1},
-    FlagCase{"RadioUnpowered", [](Nav1Readings&, Elec& e, Radio&) { e.radio1_powered = 0; }, 1, 1},
+    FlagCase{"RadioUnpowered", [](Nav1Readings&, Elec& e, Radio&) { e.radio_powered[kRadioSet1] = 0; }, 1, 1},
     FlagCase{"FailureTwo", [](Nav1Readings& in, Elec&, Radio&) { in.failure = 2; }, 1, 1},
-    FlagCase{"NoAcInstrument", [](Nav1Readings&, Elec& e, Radio&) { e.ac_instr1_powered = 0; }, 1, 1}));
+    FlagCase{"NoAcInstrument", [](Nav1Readings&, Elec& e, Radio&) { e.ac_instr_powered[Side::left] = 0; }, 1, 1}));
 // clang-format on
 
 TEST_F(Indicator, CourseDrumTargetsFollowTheCourseWithTheUnitsFractional) {

@@ -87,7 +87,7 @@ TEST_F(Diagnostic, GeneralSetShowsLightingTokenPressureAndVerticalSpeed) {
 }
 
 TEST_F(Diagnostic, ClickShowsTheBatteryModelAndASecondClickReturnsSilently) {
-    host().click("testgauge2k", 10, 8);
+    click_area("testgauge2k", 0);
     host().frame();
     EXPECT_EQ(text(2), "1800.000000");
     EXPECT_EQ(text(3), "1800.000000");

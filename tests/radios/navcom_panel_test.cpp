@@ -25,7 +25,7 @@ protected:
     NavcomBoxes() {
         place(kBox1);
         place(kBox2);
-        g_state.elec.radio1_powered = g_state.elec.radio2_powered = 1;
+        g_state.elec.radio_powered = pair<std::uint8_t>(1, 1);
         host().set_token(876, 1.0);  // receiving both, as both com selectors ask at load
     }
     double drum(const char* box, std::size_t element) {
@@ -115,7 +115,7 @@ TEST_F(NavcomBoxes, Set2RunsTheComAudioSelectionInStepWithBothSelectors) {
     host().frame();
     EXPECT_EQ(host().take_keys(), (std::vector<KeyEvent>{}));
 
-    g_state.elec.radio2_powered = 0;
+    g_state.elec.radio_powered[Side::right] = 0;
     host().frame();
     EXPECT_EQ(host().take_keys(), (std::vector<KeyEvent>{{0x1039F, 0}})) << "without power, com 1 transmits";
 }

@@ -62,7 +62,7 @@ TEST_P(IdentAudio, FollowsTheLeverWhileTheSetIsPowered) {
     Radio r{};
     r.nav_ident_switch[c.set] = c.lever;
     Elec e{};
-    (c.set == kRadioSet1 ? e.radio1_powered : e.radio2_powered) = c.powered;
+    e.radio_powered[c.set] = c.powered;
     EXPECT_EQ(ident_audio_event(r, e, c.set, c.ident_audio), c.event);
 }
 
@@ -96,7 +96,7 @@ TEST_P(ComAudioSelection, KeepsTheHostInStepWithTheComSelectors) {
     r.com_selector[kRadioSet1] = c.com1;
     r.com_selector[kRadioSet2] = c.com2;
     Elec e{};
-    e.radio2_powered = c.set2_powered;
+    e.radio_powered[Side::right] = c.set2_powered;
     const ComAudioEvents got = com_audio_events(r, e, c.host);
     EXPECT_EQ(std::vector<std::uint32_t>(got.events.begin(), got.events.begin() + static_cast<long>(got.count)),
               c.events);

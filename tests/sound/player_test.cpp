@@ -12,6 +12,7 @@
 
 #include "module/state.h"
 #include "sound/backend_silent.h"
+#include "tests/sound/format_cases.h"
 #include "tests/sound/wave_bytes.h"
 
 #ifndef ACPX_EMBEDDED_WAVE_COUNT
@@ -151,6 +152,19 @@ TEST_F(SoundPlayer, UnusableWaveFilesLoadAsNull) {
              return test::riff({{"fmt ", fmt}, {"data", Bytes(40)}});
          }()},
         {"NOCHANNELS", test::riff({{"fmt ", test::pcm_format(0, 22050, 16)}, {"data", Bytes(40)}})},
+        // 16-bit mono PCM in the extensible record: its 22 further bytes are not read.
+        {"EXTENSIBLE",
+         [] {
+             Bytes fmt = test::pcm_format(1, 22050, 16);
+             fmt[0] = 0xFE;
+             fmt[1] = 0xFF;
+             test::put16(fmt, 22);
+             test::put16(fmt, 16);
+             test::put32(fmt, 4);
+             const Bytes pcm_guid = {1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
+             fmt.insert(fmt.end(), pcm_guid.begin(), pcm_guid.end());
+             return test::riff({{"fmt ", fmt}, {"data", Bytes(40)}});
+         }()},
     };
     for (const auto& [name, bytes] : files) write_file(name, bytes);
     fs::create_directory("ADIRECTORY");
@@ -166,6 +180,17 @@ TEST_F(SoundPlayer, UnusableWaveFilesLoadAsNull) {
     SoundHandle sound = load_sound("GOOD");
     EXPECT_NE(sound, nullptr);
     release_sound(sound);
+}
+
+TEST_F(SoundPlayer, BuffersTakeTheFormatsEveryBackendTakes) {
+    SoundDevice* device = sound_backend::create_device();
+    ASSERT_NE(device, nullptr);
+    for (const test::FormatCase& c : test::kFormatCases) {
+        SoundBuffer* buffer = sound_backend::create_buffer(device, c.format, c.size);
+        EXPECT_EQ(buffer != nullptr, c.playable) << c.name;
+        sound_backend::release_buffer(buffer);
+    }
+    sound_backend::release_device(device);
 }
 
 TEST_F(SoundPlayer, NothingLoadsWithoutADevice) {

@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "tests/sound/format_cases.h"
 #include "tests/sound/wave_bytes.h"
 
 namespace acpx {
@@ -194,6 +195,12 @@ TEST(ParseWaveOutputs, PresentOutputsAreZeroedOnFailure) {
     EXPECT_EQ(parse_wave(no_data.data(), no_data.size(), &format, &data, &size), 0);
     EXPECT_EQ(format.body, nullptr);
     EXPECT_EQ(format.format.channels, 0);
+}
+
+TEST(WavePlayable, TakesWhatEveryBackendPlaysAndNothingElse) {
+    for (const test::FormatCase& c : test::kFormatCases)
+        EXPECT_EQ(wave_playable(c.format, c.size), c.playable) << c.name;
+    EXPECT_TRUE(wave_playable(test::kFormatCases[0].format, 0x0FFFFFFF)) << "256 MiB less a byte";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "sound/backend.h"
+#include "tests/sound/format_cases.h"
 
 namespace {
 
@@ -141,6 +142,15 @@ void direct_sound() {
     CHECK(backend::create_buffer(device, acpx::WaveFormat{1, 0, 22050, 0, 0, 16, 0}, size) == nullptr);
     CHECK(backend::create_buffer(device, pcm, 0) == nullptr);
     CHECK(backend::create_buffer(nullptr, pcm, size) == nullptr);
+
+    // What every backend takes, and nothing else: the device is not asked about the rest.
+    for (const acpx::test::FormatCase& c : acpx::test::kFormatCases) {
+        acpx::SoundBuffer* b = backend::create_buffer(device, c.format, c.size);
+        if ((b != nullptr) != c.playable)
+            std::printf("platform_test.cpp: format \"%s\" %s\n", c.name, b ? "taken" : "refused");
+        CHECK((b != nullptr) == c.playable);
+        backend::release_buffer(b);
+    }
 
     // The 8-bit stereo and 44.1 kHz formats of the sound set.
     for (const acpx::WaveFormat& f :

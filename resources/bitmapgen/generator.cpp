@@ -50,6 +50,16 @@ Art drum(std::uint32_t number, Size size, int window) {
     return a;
 }
 
+Art drum(std::uint32_t number, Size size, int window, std::vector<std::string> glyphs) {
+    Art a{number, size, nullptr, 0, window};
+    a.draw = [window, glyphs = std::move(glyphs)](Canvas& c, const Uses&) { glyph_drum(c, glyphs, window); };
+    return a;
+}
+
+Art mask_art(std::uint32_t number, Size size, bool round) {
+    return {number, size, [round](Canvas& c, const Uses&) { window_mask(c, round); }};
+}
+
 Scale needle_of(const Uses& uses, std::uint32_t bitmap, int which) {
     const Use& u = uses.front();
     const ELEMENT_NEEDLE* found = nullptr;

@@ -10,5 +10,8 @@ set(ACPX_BITMAPGEN_ART_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/../art/electrical.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../art/hydraulics.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../art/engines.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/../art/fuel.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/../art/fuel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../art/instruments.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../art/autopilot.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../art/radios.cpp)
 set(ACPX_BITMAPGEN_MAIN ${CMAKE_CURRENT_LIST_DIR}/main.cpp)

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <numbers>
 #include <optional>
 
 #include "host/bitmap.h"
@@ -326,12 +327,17 @@ std::vector<std::string> CairoPainter::render(const Host& host, std::uint32_t wi
                     const auto& s = *reinterpret_cast<const ELEMENT_SPRITE*>(e);
                     const double kx = s.scale_x, ky = s.scale_y;
                     if (!(std::isfinite(kx) && std::isfinite(ky) && kx != 0 && ky != 0)) break;
-                    // The texture centre is the point of the gauge the sprite turns about;
-                    // at rest the bitmap's corner is at the position.
+                    // The values move and turn the texture under the picture's place, so
+                    // the picture goes the other way: a card whose angle scale is -1 turns
+                    // clockwise by its angle in degrees, as a needle without a table does.
                     const double cx = s.texture_centre.x, cy = s.texture_centre.y;
+                    auto scaled = [](double value, double scale) {
+                        return std::isfinite(scale) ? bounded(finite_or_zero(value) * scale) : 0.0;
+                    };
+                    const double turn = std::fmod(scaled(v(2), s.value_scale_angle), 360.0);
                     cairo_translate(cr, cx, cy);
-                    cairo_rotate(cr, std::fmod(finite_or_zero(v(2)), 8 * std::atan(1.0)));
-                    cairo_translate(cr, bounded(v(0)), bounded(v(1)));
+                    cairo_rotate(cr, -turn * std::numbers::pi / 180);
+                    cairo_translate(cr, -scaled(v(0), s.value_scale_x), -scaled(v(1), s.value_scale_y));
                     cairo_scale(cr, std::clamp(kx, -1e3, 1e3), std::clamp(ky, -1e3, 1e3));
                     paint(cr, pic, transparent, x - cx, y - cy);
                     break;

@@ -27,8 +27,6 @@ namespace acpx {
 
 namespace {
 
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
-
 // ==== Main altimeter ===================================================================
 
 struct MainAltimeter {
@@ -248,8 +246,7 @@ constexpr std::array<NONLINEARITY, 11> kThousandTable = standby_table(100);
 
 double FSAPI standby_thousands(ELEMENT_NEEDLE*) { return standby.reading.thousands_needle; }
 double FSAPI standby_hundreds(ELEMENT_NEEDLE*) { return standby.reading.hundreds_needle; }
-// The host turns sprites in radians, clockwise.
-double FSAPI scale_angle(ELEMENT_SPRITE*) { return standby.reading.scale_angle * kRadiansPerDegree; }
+double FSAPI scale_angle(ELEMENT_SPRITE*) { return standby.reading.scale_angle; }  // degrees
 double FSAPI no_offset(ELEMENT_SPRITE*) { return 0.0; }
 
 constexpr NeedleSpec standby_needle(std::uint32_t bitmap, std::uint32_t flags, const std::array<NONLINEARITY, 11>& t,

@@ -57,8 +57,7 @@ constexpr std::array<NONLINEARITY, 4> kCounterTable = {
     {{{128, 141}, 0}, {{155, 186}, 5}, {{103, 186}, 10}, {{128, 141}, 15}}};
 
 double FSAPI bezel_angle(ELEMENT_SPRITE*) {
-    // The host turns sprites in radians, clockwise; the bezel turns the other way.
-    return -static_cast<double>(clock.bezel_angle) * std::numbers::pi / 180.0;
+    return static_cast<double>(clock.bezel_angle);  // degrees
 }
 double FSAPI no_offset(ELEMENT_SPRITE*) { return 0.0; }
 double FSAPI counter_minutes(ELEMENT_NEEDLE*) { return clock.chrono.minutes; }
@@ -89,7 +88,7 @@ constinit ElementTree tree{chain(
     icon(kCrownOut, 25600, {207, 193}, hidden(img::day)),
     // The minute bezel turns about its texture centre, the dial's centre (128, 128).
     sprite(SpriteSpec{.bitmap = 25616, .position = {12, 12}, .centre = {128, 128}, .flags = kLayer,
-                      .update_x = no_offset, .update_y = no_offset, .update_angle = bezel_angle}),
+                      .update_x = no_offset, .update_y = no_offset, .update_angle = bezel_angle, .value_scale_angle = -1.0}),
     needle(NeedleSpec{.bitmap = 25648, .pivot = {128, 171}, .centre = {-5, 2}, .flags = kLayer,
                       .update = counter_minutes, .table = kCounterTable.data(),
                       .table_size = kCounterTable.size()}),

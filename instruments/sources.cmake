@@ -2,4 +2,6 @@ list(APPEND ACPX_MODULE_SOURCES
      instruments/altimeters.cpp
      instruments/altimeter_gauges.cpp
      instruments/clock.cpp
-     instruments/clock_gauge.cpp)
+     instruments/clock_gauge.cpp
+     instruments/deviation.cpp
+     instruments/pdi.cpp)

@@ -1,5 +1,6 @@
 // Flight instrument state: the secondary instruments' readings that other gauges show, and
-// the radio altimeter's decision height, test and flags.
+// the radio altimeter's decision height, test and flags, and what the deviation indicator
+// publishes about the station tuned on nav receiver 1.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,12 @@ namespace acpx {
     F(std::uint8_t, ralt_dh_alert, 0) /* 1: radio height at or below the decision height (or the radio \
                                          altimeter's test); the MDA lamp and the gear warning read it */
 
+#define ACPX_NAV_FIELDS(F, P, Q)                                                        \
+    F(std::uint8_t, glide_slope_available, 0) /* the station tuned has a glide slope */ \
+    F(std::uint8_t, localizer_tuned, 0)       /* the station tuned is a localizer */
+
 ACPX_RECORD(Fltinst, ACPX_FLTINST_FIELDS)
+ACPX_RECORD(Nav, ACPX_NAV_FIELDS)
 
 // The radio altimeter (tarvek ralt_k1); its repeater also starts the test and turns the
 // decision-height knob.

@@ -236,12 +236,13 @@ constexpr auto moving_image(N name, const MovingImageSpec& s, C... children) {
 }
 
 // A strip that only travels up and down (digit drums, levers seen edge-on): its
-// horizontal value is always 1.0, its vertical one runs from 0 to `y_max`.
+// horizontal value is always 1.0, its vertical one runs from 0 to `y_max`. A drum seen
+// through a window names the window's bitmap as its `mask`.
 inline double FSAPI no_sideways(ELEMENT_MOVING_IMAGE*) { return 1.0; }
 constexpr MovingImageSpec vertical_strip(std::uint32_t bitmap, PIXPOINT position, std::uint32_t flags, double y_max,
-                                         MOVING_IMAGE_UPDATE_CALLBACK update_y) {
+                                         MOVING_IMAGE_UPDATE_CALLBACK update_y, std::uint32_t mask = 0) {
     return MovingImageSpec{.bitmap = bitmap,
-                           .mask = 0,
+                           .mask = mask,
                            .position = position,
                            .flags = flags,
                            .x_min = 0,
@@ -257,13 +258,15 @@ struct SpriteSpec {
     PIXPOINT position;
     PIXPOINT centre;
     std::uint32_t flags;
-    double scale_x = 1.0, scale_y = 1.0;
+    double scale_x = 1.0, scale_y = 1.0;  // the texture's scale
     SPRITE_UPDATE_CALLBACK update_x = nullptr;
     SPRITE_UPDATE_CALLBACK update_y = nullptr;
     SPRITE_UPDATE_CALLBACK update_angle = nullptr;
     std::uint32_t token_x = TOKEN_NONE;
     std::uint32_t token_y = TOKEN_NONE;
     std::uint32_t token_angle = TOKEN_NONE;
+    // Each value's scale as the host applies it (a card turning against the heading: -1).
+    double value_scale_x = 1.0, value_scale_y = 1.0, value_scale_angle = 1.0;
 };
 
 template <class... C>
@@ -277,7 +280,10 @@ constexpr auto sprite(const SpriteSpec& s, C... children) {
                                   .source_y = source(s.token_y),
                                   .update_y = s.update_y,
                                   .source_angle = source(s.token_angle),
-                                  .update_angle = s.update_angle},
+                                  .update_angle = s.update_angle,
+                                  .value_scale_x = s.value_scale_x,
+                                  .value_scale_y = s.value_scale_y,
+                                  .value_scale_angle = s.value_scale_angle},
                    children...);
 }
 template <ElementName N, class... C>

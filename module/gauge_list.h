@@ -63,7 +63,7 @@
     G(elec_conv_k1, built)             \
     G(ias_k1, later)                   \
     G(fdadi_k1, later)                 \
-    G(pdi_k1, later)                   \
+    G(pdi_k1, built)                   \
     G(alti_old_k1, built)              \
     G(ralt_k1, built)                  \
     G(vor_k1, later)                   \
@@ -114,7 +114,7 @@
     G(flaps_lev_k1, later)             \
     G(gear_lev_k1, later)              \
     G(parkb_lev_k1, later)             \
-    G(fdsw_k2, later)                  \
+    G(fdsw_k2, built)                  \
     G(ap_ready_k1, later)              \
     G(ap_k1, later)                    \
     G(engstart_k1, built)              \
@@ -127,9 +127,9 @@
     G(lights_beacon_k1, later)         \
     G(lights_nav_k1, later)            \
     G(lights_land_k1, later)           \
-    G(decal_trimpa_k1, later)          \
-    G(radio_navcom1_k1, later)         \
-    G(radio_navcom2_k1, later)         \
+    G(decal_trimpa_k1, built)          \
+    G(radio_navcom1_k1, built)         \
+    G(radio_navcom2_k1, built)         \
     G(radio_tadg1_k1, later)           \
     G(eclairsup_k1, built)             \
     G(radio_selcal_k1, later)          \
@@ -227,8 +227,8 @@
     G(elec_ampvolt_line2_k2, built)    \
     G(alti_sec_k1, built)              \
     G(wiper_ctrl_k1, later)            \
-    G(ap_off_light_k1, later)          \
-    G(mda_light_k1, later)             \
+    G(ap_off_light_k1, built)          \
+    G(mda_light_k1, built)             \
     G(dmeinst2_k1, later)              \
     G(panel_display, later)            \
     G(panel_overview, later)           \

@@ -149,13 +149,15 @@ using SPRITE_UPDATE_CALLBACK = double(FSAPI*)(ELEMENT_SPRITE*);
 struct ELEMENT_SPRITE {
     ELEMENT_HEADER header;
     PIXPOINT texture_centre;
-    double scale_x, scale_y;
+    double scale_x, scale_y;  // the texture's scale
     MODULE_VAR source_x;
     SPRITE_UPDATE_CALLBACK update_x;
     MODULE_VAR source_y;
     SPRITE_UPDATE_CALLBACK update_y;
     MODULE_VAR source_angle;
     SPRITE_UPDATE_CALLBACK update_angle;
+    // What the host multiplies each value by before it moves or turns the texture.
+    double value_scale_x, value_scale_y, value_scale_angle;
 };
 
 struct ELEMENT_SLIDER;

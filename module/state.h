@@ -4,9 +4,11 @@
 // with its first gauge or the first field another gauge reads.
 #pragma once
 
+#include "autopilot/state.h"
 #include "instruments/state.h"
 #include "module/diagnostic_state.h"
 #include "panels/state.h"
+#include "radios/state.h"
 #include "sound/state.h"
 #include "systems/air/state.h"
 #include "systems/airframe/state.h"
@@ -25,8 +27,12 @@ namespace acpx {
     S(Eng, eng, ACPX_ENG_FIELDS)                \
     S(Fuel, fuel, ACPX_FUEL_FIELDS)             \
     S(Airframe, airframe, ACPX_AIRFRAME_FIELDS) \
+    S(Fd, fd, ACPX_FD_FIELDS)                   \
+    S(Nav, nav, ACPX_NAV_FIELDS)                \
     S(Ralt, ralt, ACPX_RALT_FIELDS)             \
     S(Fltinst, fltinst, ACPX_FLTINST_FIELDS)    \
+    S(Ap, ap, ACPX_AP_FIELDS)                   \
+    S(Radio, radio, ACPX_RADIO_FIELDS)          \
     S(Air, air, ACPX_AIR_FIELDS)                \
     S(Warn, warn, ACPX_WARN_FIELDS)             \
     S(Failures, failures, ACPX_FAILURES_FIELDS) \

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "module/side.h"
 #include "module/state.h"
@@ -75,6 +76,21 @@ std::int32_t FSAPI switch_to(PIXPOINT*, std::uint32_t) {
 template <auto Member, Side S, auto Position>
 std::int32_t FSAPI switch_to(PIXPOINT*, std::uint32_t) {
     move_switch(field<Member>()[S], Position);
+    return 0;
+}
+
+// The same for the silent selectors (the flight-director selector, the radio knobs and
+// levers): the position is stored, no sound. A paired field takes the side.
+template <auto Member, auto Position>
+std::int32_t FSAPI set_to(PIXPOINT*, std::uint32_t) {
+    auto& f = field<Member>();
+    f = static_cast<std::remove_reference_t<decltype(f)>>(Position);
+    return 0;
+}
+template <auto Member, Side S, auto Position>
+std::int32_t FSAPI set_to(PIXPOINT*, std::uint32_t) {
+    auto& f = field<Member>()[S];
+    f = static_cast<std::remove_reference_t<decltype(f)>>(Position);
     return 0;
 }
 

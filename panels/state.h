@@ -11,7 +11,8 @@ namespace acpx {
     F(std::uint8_t, icons_visible, 0)  /* the window icons are shown */                                  \
     F(std::uint8_t, light_knob, 180)   /* shown by all five light knobs: 180 off, 0 on */                \
     F(std::uint8_t, lighting_mode, 0)  /* 0 off; 1, 2 switching off; 3 on, waiting for power; 4; 5 on */ \
-    F(std::uint8_t, night_lighting, 0) /* 1 while the night images are shown */
+    F(std::uint8_t, night_lighting, 0) /* 1 while the night images are shown */                          \
+    F(std::uint8_t, overview_mode, 0)  /* 0 closes after a choice, 1 stays open, 10 pinned */
 
 ACPX_RECORD(Panel, ACPX_PANEL_FIELDS)
 

@@ -7,9 +7,20 @@
 
 namespace acpx {
 
-#define ACPX_WARN_FIELDS(F, P, Q)                                                        \
-    P(std::uint8_t, engine_fire, engine1_fire, engine2_fire, 0) /* engine fire active */ \
-    F(std::uint8_t, engine1_extinguished, 0)                    /* extinguisher fired on that engine */
+#define ACPX_WARN_FIELDS(F, P, Q)                                                                                     \
+    P(std::uint8_t, engine_fire, engine1_fire, engine2_fire, 0) /* engine fire active */                              \
+    F(std::uint8_t, engine1_extinguished, 0)                    /* extinguisher fired on that engine */               \
+    /* Chime requests, each 0 idle, 1 requested, 2 chimed; the chime's number in brackets */                          \
+    F(std::uint8_t, servo_chime, 0)                                                     /* servo-control pumps (2) */ \
+    F(std::uint8_t, electrical_chime, 0)                                                /* electrical failure (3) */  \
+    P(std::uint8_t, fuel_temp_chime, fuel_temp_left_chime, fuel_temp_right_chime, 0)    /* fuel temperature (4) */    \
+    P(std::uint8_t, oil_press_chime, oil_press_left_chime, oil_press_right_chime, 0)    /* oil pressure (5, 6) */     \
+    F(std::uint8_t, red_brake_chime, 0)                                                 /* red brake (7) */           \
+    F(std::uint8_t, ice_chime, 0)                                                       /* ice (8) */                 \
+    F(std::uint8_t, hydraulic_level_chime, 0)                                           /* hydraulic level (10) */    \
+    P(std::uint8_t, fuel_press_chime, fuel_press_left_chime, fuel_press_right_chime, 0) /* fuel pressure (11, 12) */  \
+    F(std::uint8_t, fire_bell, 0)  /* fire bell request, same protocol */                                             \
+    F(std::uint8_t, chime_lock, 0) /* number of the chime last sounded; 0 free */
 #define ACPX_FAILURES_FIELDS(F, P, Q)                                                                          \
     P(std::uint8_t, gen_failed, gen1_failed, gen2_failed, 0)     /* 0 none, 1 failed, 2 and its breaker off */ \
     F(std::uint8_t, green_loss, 0)                               /* 1 green contents lost */                   \

@@ -18,7 +18,7 @@ void source_box(Canvas& c, double x, double y, const char* name) {
 
 }  // namespace
 
-std::vector<Art> electrical_art() {
+ACPX_ART_AREA(electrical) {
     return {
         // tarvek elec_mas_sw_k1: the master lever over "PLANE BATT", "OFF", "DC.GND POWER";
         // below it the inverter voltmeter's phase selector.
@@ -127,12 +127,13 @@ std::vector<Art> electrical_art() {
                     {"1", {98, 52}, 6.5},
                     {"2", {136, 52}, 6.5},
                     {"INV. 2", {161, 84}, 6},
-                    {"FAULT", {111, 14}, 5.5}})),
+                    {"FAULT", {116, 14}, 5.5}})),
         night(4960, 4944), lever(12624, {12, 21}, Lever::up), lever(4976, {12, 15}, Lever::centre),
         lever(12608, {12, 21}, Lever::down), lever(5216, {12, 21}, Lever::up), lever(5120, {12, 21}, Lever::down),
         lever(5152, {16, 19}, Lever::up_left), lever(5184, {16, 19}, Lever::up_right), night(5232, 12624),
         night(4992, 4976), night(5136, 12608), night(5168, 5152), night(5200, 5184),
-        lamp_art(30208, {14, 14}, Role::warning), legend_art(30224, {44, 14}, Role::warning, Glow::lit, "MASTER NAV"),
+        // The inverter fault lamp, also the autopilot disconnect lamp (tarvek ap_off_light_k1).
+        lamp_art(30208, {25, 25}, Role::warning), legend_art(30224, {44, 14}, Role::warning, Glow::lit, "MASTER NAV"),
 
         // tarvek tadg_sw_k1: the gyro-platform supply switch under its guard.
         face(2416, 160, plate({{"TADG IIS POWER SUPPLY", {48, 12}, 6}, {"OFF - ON", {48, 124}, 6.5}})),

@@ -55,7 +55,7 @@ Draw lp_cock(bool open) {
 
 }  // namespace
 
-std::vector<Art> engines_art() {
+ACPX_ART_AREA(engines) {
     return {
         // tarvek engstart_k1: the start selector and the start master.
         face(17696, {192, 100},

@@ -3,7 +3,7 @@
 
 namespace acpx::bitmaps {
 
-std::vector<Art> frame_art() {
+ACPX_ART_AREA(frame) {
     return {
         // testgauge2k: a dark strip whose top is the set switch; its four values are strings.
         face(1, 180, plate({{"DIAG", {18, 12}, 7}}, false)),
@@ -18,16 +18,6 @@ std::vector<Art> frame_art() {
                  label(c, "BATT", {35, 58}, 9);
              }),
     };
-}
-
-std::vector<Art> all_art() {
-    std::vector<Art> all;
-    for (auto* area : {frame_art, electrical_art, hydraulics_art, engines_art, fuel_art, lighting_art, instruments_art,
-                       later_series_art}) {
-        std::vector<Art> art = area();
-        all.insert(all.end(), std::make_move_iterator(art.begin()), std::make_move_iterator(art.end()));
-    }
-    return all;
 }
 
 }  // namespace acpx::bitmaps

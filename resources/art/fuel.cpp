@@ -5,7 +5,7 @@
 
 namespace acpx::bitmaps {
 
-std::vector<Art> fuel_art() {
+ACPX_ART_AREA(fuel) {
     return {
         // tarvek fuel_pumps_lh_k1 and _rh_k1: pumps C and A over B and D, the lamps below.
         face(12880, {70, 111},

@@ -5,7 +5,7 @@
 
 namespace acpx::bitmaps {
 
-std::vector<Art> hydraulics_art() {
+ACPX_ART_AREA(hydraulics) {
     // The pressure gauges: figures in thousands of psi where the needle's table puts them.
     const Draw pressure =
         dial({.needle = 1888, .divisor = 1000, .texts = {{"HYD", {70, 100}, 8}, {"PSI x1000", {70, 112}, 6}}});

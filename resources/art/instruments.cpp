@@ -344,7 +344,7 @@ Draw case_button(bool crown_out) {
 
 }  // namespace
 
-std::vector<Art> instruments_art() {
+ACPX_ART_AREA(instruments) {
     return {
         // tarvek alti_old_k1: the main altimeter.
         face(28976, 192, main_altimeter_face),

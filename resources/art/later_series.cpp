@@ -79,7 +79,7 @@ void black_face(Canvas& c, double x, double y, double w, double h) {
 
 }  // namespace
 
-std::vector<Art> later_series_art() {
+ACPX_ART_AREA(later_series) {
     return {
         // tarvek elec_alt_lh_k2, elec_alt_rh_k2: the right panel is the mirror of the left.
         face(29232, 205, alternator_plate("L.H.ALT", 50, 111, 50, 112)),

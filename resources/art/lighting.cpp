@@ -95,7 +95,7 @@ Draw flood_lit(std::vector<Point> spots, std::vector<double> seams_x) {
 
 }  // namespace
 
-std::vector<Art> lighting_art() {
+ACPX_ART_AREA(lighting) {
     return {
         // tarvek elec_panlight_k1: two knobs on the electrical panel.
         face(864, 96,

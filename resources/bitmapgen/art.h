@@ -8,6 +8,7 @@
 //                               rotation centre its record gives
 //   drum(13632, {15, 242}, 22)  a digit drum with a 22-pixel window, one digit a step of
 //                               its moving image's vertical range
+//   mask_art(28785, {12, 20})   the window a drum is read through
 //   night(10496, 10368)         the lit version of picture 10368, of the same size
 //
 // A drawing may read the gauge table: a dial face finds its needle's table through
@@ -43,6 +44,10 @@ inline Art picture(std::uint32_t number, Size size, Draw draw) { return {number,
 inline Art night(std::uint32_t number, std::uint32_t day) { return {number, {}, nullptr, day}; }
 Art needle_art(std::uint32_t number, Size size = {});
 Art drum(std::uint32_t number, Size size, int window);
+// A drum of other glyphs than the digits in turn, in the order its value steps through them.
+Art drum(std::uint32_t number, Size size, int window, std::vector<std::string> glyphs);
+// A moving image's window: a mask of the window's size, opaque all over or in its disc.
+Art mask_art(std::uint32_t number, Size size, bool round = false);
 
 // The needle of bitmap `bitmap` (the `which`-th of them, in tree order) in the gauge of a
 // picture's first use, and where the picture sits in that gauge: what a dial face draws
@@ -81,15 +86,18 @@ inline Art legend_art(std::uint32_t number, Size size, Role role, Glow glow, std
     return picture(number, size, [=](Canvas& c, const Uses&) { legend_lamp(c, role, glow, text); });
 }
 
-// The art of every panel area, in resources/art/.
-std::vector<Art> frame_art();
-std::vector<Art> electrical_art();
-std::vector<Art> hydraulics_art();
-std::vector<Art> engines_art();
-std::vector<Art> fuel_art();
-std::vector<Art> lighting_art();
-std::vector<Art> instruments_art();
-std::vector<Art> later_series_art();
+// The art of every panel area, one file each in resources/art/, which the build finds by
+// itself. A file describes its area once and registers it:
+//   ACPX_ART_AREA(electrical) { return {face(848, 140, ...), ...}; }
+struct ArtArea {
+    ArtArea(const char* name, std::vector<Art> (*describe)());
+};
+#define ACPX_ART_AREA(name)                                  \
+    std::vector<Art> name##_art();                           \
+    static const ArtArea name##_art_area{#name, name##_art}; \
+    std::vector<Art> name##_art()
+
+// Every registered area's art, areas in the order of their names.
 std::vector<Art> all_art();
 
 }  // namespace acpx::bitmaps

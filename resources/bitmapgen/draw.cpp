@@ -131,8 +131,12 @@ void painted_box(Canvas& c, double x, double y, double w, double h, double width
 // ---- Lamps, switches, guards -------------------------------------------------------------
 
 void lamp(Canvas& c, Role role, Glow glow) {
+    lamp(c, role, glow, {c.w() / 2.0, c.h() / 2.0}, std::min(c.w(), c.h()) / 2.0);
+}
+
+void lamp(Canvas& c, Role role, Glow glow, Point centre, double r) {
     cairo_t* cr = c.cr();
-    const double cx = c.w() / 2.0, cy = c.h() / 2.0, r = std::min(c.w(), c.h()) / 2.0;
+    const double cx = centre.x, cy = centre.y;
     circle(cr, cx, cy, r);
     set(cr, rgb(0x202020));
     cairo_fill(cr);
@@ -309,6 +313,76 @@ void hub_cover(Canvas& c, Point centre, double r) {
     cairo_fill(cr);
 }
 
+void knurled_knob(Canvas& c, Point centre, double r) {
+    cairo_t* cr = c.cr();
+    const double cx = centre.x, cy = centre.y;
+    // The knurled skirt: a ring of small teeth round the cap.
+    const int teeth = std::max(12, static_cast<int>(r * 1.6));
+    cairo_new_path(cr);
+    for (int i = 0; i < 2 * teeth; ++i) {
+        const double a = i * kPi / teeth, rr = i % 2 == 0 ? r : r * 0.9;
+        cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+    }
+    cairo_close_path(cr);
+    set(cr, rgb(0x262626));
+    cairo_fill(cr);
+    circle(cr, cx, cy, r * 0.8);
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx - r / 3, cy - r / 3, 0, cx, cy, r);
+    const Rgb hi = c.night() ? rgb(0x3A3A3A) : rgb(0x5A5A5A), lo = rgb(0x141414);
+    cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+void rotary_knob(Canvas& c, Point centre, double r, double angle, const std::string& legend) {
+    cairo_t* cr = c.cr();
+    const double cx = centre.x, cy = centre.y;
+    knurled_knob(c, centre, r);
+    cairo_move_to(cr, cx + r * 0.2 * std::cos(angle), cy + r * 0.2 * std::sin(angle));
+    cairo_line_to(cr, cx + r * 0.95 * std::cos(angle), cy + r * 0.95 * std::sin(angle));
+    set(cr, marking(c));
+    cairo_set_line_width(cr, std::max(1.5, r * 0.16));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    if (!legend.empty()) label(c, legend, {cx, cy + r * 0.55}, r * 0.45);
+}
+
+void striped_flag(Canvas& c, double x, double y, double w, double h, const std::string& word) {
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    set(cr, c.night() ? rgb(0x9A2418) : rgb(0xD82A1A));
+    cairo_paint(cr);
+    set(cr, c.night() ? rgb(0xB8B0A0) : rgb(0xF4F4F0));
+    const double band = std::max(3.0, h / 3);
+    for (double s = x - h; s < x + w; s += 2 * band) {
+        cairo_move_to(cr, s, y + h);
+        cairo_line_to(cr, s + band, y + h);
+        cairo_line_to(cr, s + band + h, y);
+        cairo_line_to(cr, s + h, y);
+        cairo_close_path(cr);
+    }
+    cairo_fill(cr);
+    if (!word.empty()) {
+        cairo_select_font_face(cr, "B612", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_set_font_size(cr, h * 0.7);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, word.c_str(), &e);
+        cairo_rectangle(cr, x + w / 2 - e.width / 2 - 2, y + 1, e.width + 4, h - 2);
+        set(cr, rgb(0xF4F4F0));
+        cairo_fill(cr);
+        cairo_move_to(cr, x + w / 2 - e.width / 2 - e.x_bearing, y + h / 2 - e.height / 2 - e.y_bearing);
+        set(cr, rgb(0x101010));
+        cairo_show_text(cr, word.c_str());
+        cairo_new_path(cr);
+    }
+    cairo_restore(cr);
+}
+
 // ---- Round dials --------------------------------------------------------------------------
 
 void dial_face(Canvas& c, const Scale& scale, double figure_size) {
@@ -434,24 +508,39 @@ void needle(Canvas& c, PIXPOINT centre, Rgb colour) {
 // ---- Drums and strips -----------------------------------------------------------------
 
 void digit_drum(Canvas& c, int first, int last, double window) {
+    std::vector<std::string> glyphs;
+    for (int v = first; v <= last; ++v) glyphs.push_back(std::to_string(((v % 10) + 10) % 10));
+    glyph_drum(c, glyphs, window);
+}
+
+void glyph_drum(Canvas& c, const std::vector<std::string>& glyphs, double window) {
     cairo_t* cr = c.cr();
     cairo_rectangle(cr, 0, 0, c.w(), c.h());
     set(cr, dial_black(c));
     cairo_fill(cr);
-    const int steps = std::max(1, last - first);
+    const double steps = std::max<double>(1, static_cast<double>(glyphs.size()) - 1);
     const double pitch = (c.h() - window) / steps;
     cairo_select_font_face(cr, "B612 Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, std::min(window * 0.8, c.w() * 1.25));
     set(cr, marking(c));
-    for (int v = first; v <= last; ++v) {
-        const std::string text = std::to_string(((v % 10) + 10) % 10);
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
         cairo_text_extents_t e;
-        cairo_text_extents(cr, text.c_str(), &e);
-        const double middle = (v - first) * pitch + window / 2;
+        cairo_text_extents(cr, glyphs[i].c_str(), &e);
+        const double middle = static_cast<double>(i) * pitch + window / 2;
         cairo_move_to(cr, c.w() / 2.0 - e.width / 2 - e.x_bearing, middle - e.height / 2 - e.y_bearing);
-        cairo_show_text(cr, text.c_str());
+        cairo_show_text(cr, glyphs[i].c_str());
         cairo_new_path(cr);
     }
+}
+
+void window_mask(Canvas& c, bool round) {
+    cairo_t* cr = c.cr();
+    if (round)
+        circle(cr, c.w() / 2.0, c.h() / 2.0, std::min(c.w(), c.h()) / 2.0);
+    else
+        cairo_rectangle(cr, 0, 0, c.w(), c.h());
+    set(cr, rgb(0xFFFFFF));
+    cairo_fill(cr);
 }
 
 }  // namespace acpx::bitmaps

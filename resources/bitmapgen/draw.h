@@ -43,8 +43,9 @@ void painted_box(Canvas& c, double x, double y, double w, double h, double width
 
 enum class Role { warning, caution, green, blue, white };
 enum class Glow { dark, dim, lit };
-// A round lamp lens with its bezel filling the picture.
+// A round lamp lens with its bezel filling the picture, or of radius r about `centre`.
 void lamp(Canvas& c, Role role, Glow glow);
+void lamp(Canvas& c, Role role, Glow glow, Point centre, double r);
 // A square press-to-test lamp or a legend light filling the picture, with `legend` on it.
 void legend_lamp(Canvas& c, Role role, Glow glow, const std::string& legend);
 
@@ -61,6 +62,14 @@ void push_button(Canvas& c, bool pressed);
 void flow_indicator(Canvas& c, bool open, bool vertical_line = true);
 // A needle's hub cap: a dark round cover of radius r about `centre` (cut by the picture).
 void hub_cover(Canvas& c, Point centre, double r);
+// A knurled black knob cap of radius r about `centre` (a tuning knob's half).
+void knurled_knob(Canvas& c, Point centre, double r);
+// A rotary knob of radius r about `centre`: a knurled black knob whose white pointer line
+// points at `angle` (screen radians, 0 pointing right, clockwise), with `legend` across it.
+void rotary_knob(Canvas& c, Point centre, double r, double angle, const std::string& legend = "");
+// An instrument's warning flag in the box (x, y, w, h): red and white stripes, with its
+// word, if any, in black on a white patch.
+void striped_flag(Canvas& c, double x, double y, double w, double h, const std::string& word = "");
 
 // ---- Round dials --------------------------------------------------------------------------
 
@@ -90,5 +99,12 @@ void needle(Canvas& c, PIXPOINT centre, Rgb colour);
 // modulo 10), each in a window `window` pixels high, the glyphs `pitch` apart, so that a
 // moving image travelling (height - window) over the range shows the value's digit.
 void digit_drum(Canvas& c, int first, int last, double window);
+// A drum whose glyphs are not the digits in turn (a last digit stepping 0, 2, 5, 7, a
+// hundreds drum wrapping after 3): `glyphs` in the order the value steps through them,
+// laid out as digit_drum lays out its digits.
+void glyph_drum(Canvas& c, const std::vector<std::string>& glyphs, double window);
+// A moving image's window mask: opaque where the image shows through, the whole picture
+// or, if `round`, the disc it holds.
+void window_mask(Canvas& c, bool round = false);
 
 }  // namespace acpx::bitmaps

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <stdexcept>
+#include <string_view>
+
+#include "resources/bitmapgen/art.h"
 
 namespace acpx::bitmaps {
 
@@ -48,6 +52,16 @@ Art drum(std::uint32_t number, Size size, int window) {
         digit_drum(c, static_cast<int>(std::lround(m.y_min)), static_cast<int>(std::lround(m.y_max)), window);
     };
     return a;
+}
+
+Art drum(std::uint32_t number, Size size, int window, std::vector<std::string> glyphs) {
+    Art a{number, size, nullptr, 0, window};
+    a.draw = [window, glyphs = std::move(glyphs)](Canvas& c, const Uses&) { glyph_drum(c, glyphs, window); };
+    return a;
+}
+
+Art mask_art(std::uint32_t number, Size size, bool round) {
+    return {number, size, [round](Canvas& c, const Uses&) { window_mask(c, round); }};
 }
 
 Scale needle_of(const Uses& uses, std::uint32_t bitmap, int which) {
@@ -230,6 +244,38 @@ std::vector<std::string> verify(const std::string& dir, const std::map<std::uint
     }
     if (ec) faults.push_back(dir + ": " + ec.message());
     return faults;
+}
+
+}  // namespace acpx::bitmaps
+
+namespace acpx::bitmaps {
+
+namespace {
+
+struct Area {
+    const char* name;
+    std::vector<Art> (*describe)();
+};
+
+std::vector<Area>& areas() {
+    static std::vector<Area> registered;
+    return registered;
+}
+
+}  // namespace
+
+ArtArea::ArtArea(const char* name, std::vector<Art> (*describe)()) { areas().push_back({name, describe}); }
+
+std::vector<Art> all_art() {
+    std::vector<Area> sorted = areas();
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Area& a, const Area& b) { return std::string_view(a.name) < std::string_view(b.name); });
+    std::vector<Art> all;
+    for (const Area& area : sorted) {
+        std::vector<Art> art = area.describe();
+        all.insert(all.end(), std::make_move_iterator(art.begin()), std::make_move_iterator(art.end()));
+    }
+    return all;
 }
 
 }  // namespace acpx::bitmaps

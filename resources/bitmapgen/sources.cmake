@@ -5,13 +5,8 @@ set(ACPX_BITMAPGEN_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/canvas.cpp
     ${CMAKE_CURRENT_LIST_DIR}/draw.cpp
     ${CMAKE_CURRENT_LIST_DIR}/generator.cpp)
-set(ACPX_BITMAPGEN_ART_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/../art/frame.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/../art/electrical.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/../art/hydraulics.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/../art/engines.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/../art/fuel.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/../art/lighting.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/../art/instruments.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/../art/later_series.cpp)
+# Every art file registers its own panel area (ACPX_ART_AREA), so a new one needs only to
+# be there.
+file(GLOB ACPX_BITMAPGEN_ART_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../art/*.cpp)
+list(SORT ACPX_BITMAPGEN_ART_SOURCES)
 set(ACPX_BITMAPGEN_MAIN ${CMAKE_CURRENT_LIST_DIR}/main.cpp)

@@ -110,6 +110,25 @@ ELEMENT_HEADER* text_face_children[] = {&text.header, nullptr};
 ELEMENT_STATIC_IMAGE text_face{header(ELEMENT_TYPE_STATIC_IMAGE, 300, {0, 0}, 0x1, text_face_children)};
 ELEMENT_HEADER* text_list[] = {&text_face.header, nullptr};
 
+// fix_sprite: face 400 (40 x 40); a red bar 401 (10 x 4) standing from the face's centre to
+// the right, a sprite turning about that centre with the angle scale -1 and the x scale
+// -0.5, as the deviation indicator's course plate and bar are.
+double sprite_x = 0, sprite_angle = 0;
+double FSAPI sprite_x_callback(ELEMENT_SPRITE*) { return sprite_x; }
+double FSAPI sprite_angle_callback(ELEMENT_SPRITE*) { return sprite_angle; }
+ELEMENT_SPRITE sprite{.header = header(ELEMENT_TYPE_SPRITE, 401, {20, 18}, 0x1),
+                      .texture_centre = {20, 20},
+                      .scale_x = 1,
+                      .scale_y = 1,
+                      .update_x = sprite_x_callback,
+                      .update_angle = sprite_angle_callback,
+                      .value_scale_x = -0.5,
+                      .value_scale_y = 1,
+                      .value_scale_angle = -1};
+ELEMENT_HEADER* sprite_children[] = {&sprite.header, nullptr};
+ELEMENT_STATIC_IMAGE sprite_face{header(ELEMENT_TYPE_STATIC_IMAGE, 400, {0, 0}, 0x1, sprite_children)};
+ELEMENT_HEADER* sprite_list[] = {&sprite_face.header, nullptr};
+
 // fix_missing: a face whose bitmap (999) nobody drew.
 ELEMENT_STATIC_IMAGE missing_face{header(ELEMENT_TYPE_STATIC_IMAGE, 999, {0, 0}, 0x1)};
 ELEMENT_HEADER* missing_list[] = {&missing_face.header, nullptr};
@@ -129,14 +148,16 @@ GAUGEHDR missing_gauge{
     .header_version = GAUGE_HEADER_VERSION, .name = "tarvek fix_missing", .elements = missing_list, .size_x_mm = 12};
 GAUGEHDR text_gauge{
     .header_version = GAUGE_HEADER_VERSION, .name = "tarvek fix_text", .elements = text_list, .size_x_mm = 20};
-GAUGESLINKAGE_OF<6> linkage{
+GAUGEHDR sprite_gauge{
+    .header_version = GAUGE_HEADER_VERSION, .name = "tarvek fix_sprite", .elements = sprite_list, .size_x_mm = 40};
+GAUGESLINKAGE_OF<7> linkage{
     GAUGE_MODULE_ID,
     nullptr,
     nullptr,
     0,
     0,
     GAUGE_MODULE_VERSION,
-    {&needle_gauge, &slow_gauge, &strip_gauge, &lamps_gauge, &missing_gauge, &text_gauge, nullptr}};
+    {&needle_gauge, &slow_gauge, &strip_gauge, &lamps_gauge, &missing_gauge, &text_gauge, &sprite_gauge, nullptr}};
 
 // ---- BMP files and PNG pixels ------------------------------------------------------
 
@@ -210,7 +231,9 @@ protected:
         write_plain(bitmaps, 303, 10, 10, GREEN);
         write_bmp(bitmaps / "304.bmp", 10, 10,
                   [](int x, int y) { return x < 2 || y < 2 || x > 7 || y > 7 ? WHITE : BLACK; });
-        needle_value = strip_value = 0;
+        write_plain(bitmaps, 400, 40, 40, GREY);
+        write_plain(bitmaps, 401, 10, 4, RED);
+        needle_value = strip_value = sprite_x = sprite_angle = 0;
         host_.emplace(&imports, reinterpret_cast<const GAUGESLINKAGE*>(&linkage));
         host_->place(1, "fix_needle", 0, 0);
         host_->place(1, "fix_strip", 50, 0);
@@ -218,6 +241,7 @@ protected:
         host_->place(2, "fix_slow", 0, 0);
         host_->place(3, "fix_missing", 0, 0);
         host_->place(4, "fix_text", 0, 0, 60);
+        host_->place(5, "fix_sprite", 0, 0);
         painter_.emplace((dir_ / "bitmaps").string());
     }
     void TearDown() override {
@@ -305,6 +329,26 @@ TEST_F(RenderTest, AMovingImageShowsTheStripWindowOfItsValue) {
         // Nothing of the strip outside its window.
         EXPECT_EQ(png->rgb(60, 16), GREY);
         EXPECT_EQ(png->rgb(60, 3), GREY);
+    }
+}
+
+TEST_F(RenderTest, ASpriteTurnsAboutItsCentreAndMovesByItsScaledValues) {
+    struct Case {
+        double x, angle;
+        int red_x, red_y, grey_x, grey_y;
+    };
+    for (const Case& c : {Case{0, 0, 27, 20, 20, 27},     // where it stands
+                          Case{0, 90, 20, 27, 27, 20},    // angle scale -1: a quarter turn clockwise
+                          Case{0, 450, 20, 27, 27, 20},   // degrees, once round and a quarter
+                          Case{10, 0, 33, 20, 22, 20},    // x scale -0.5: 5 pixels to the right
+                          Case{10, 90, 20, 32, 20, 22}})  // ... along its turned axis
+    {
+        sprite_x = c.x;
+        sprite_angle = c.angle;
+        host_->frame();
+        auto png = render(5);
+        EXPECT_EQ(png->rgb(c.red_x, c.red_y), RED) << c.x << " " << c.angle;
+        EXPECT_EQ(png->rgb(c.grey_x, c.grey_y), GREY) << c.x << " " << c.angle;
     }
 }
 

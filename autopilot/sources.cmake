@@ -1,0 +1,6 @@
+list(APPEND ACPX_MODULE_SOURCES
+     autopilot/chimes.cpp
+     autopilot/chime_sequencer.cpp
+     autopilot/fd_selector.cpp
+     autopilot/lamps.cpp
+     autopilot/lamp_gauges.cpp)

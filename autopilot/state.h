@@ -1,0 +1,27 @@
+// Autopilot and flight-director state: the flight-director selector and thumbwheel, the
+// autopilot's engagement latches and modes, and the disconnect warning's chime request.
+#pragma once
+
+#include <cstdint>
+
+#include "module/state_table.h"
+
+namespace acpx {
+
+#define ACPX_FD_FIELDS(F, P, Q)                                                    \
+    F(std::uint8_t, mode, 0)        /* selector: 0 SB, 1 BL, 2 FI, 3 VOR, 4 APP */ \
+    F(double, pitch_reference, 0.0) /* thumbwheel, whole degrees -24..+24, nose up + */
+
+#define ACPX_AP_FIELDS(F, P, Q)                                                                          \
+    /* The autopilot's own (its panel writes them) */                                                    \
+    F(std::uint8_t, engaged_latch, 0) /* set while the host's autopilot is on; ENGAGE clears it */       \
+    F(std::uint8_t, glide_latch, 0)   /* GLIDE P. engaged and not yet dropped */                         \
+    F(std::uint8_t, glide_mode, 0)    /* GLIDE P. mode selected */                                       \
+    /* The disconnect warning's */                                                                       \
+    F(std::uint8_t, glide_press_mark, 0) /* 2: a warning ended in glide mode; no chime until GLIDE P. */ \
+    F(std::uint8_t, disconnect_chime, 0) /* chime request 9: 0 idle, 1 requested, 2 chimed */
+
+ACPX_RECORD(Fd, ACPX_FD_FIELDS)
+ACPX_RECORD(Ap, ACPX_AP_FIELDS)
+
+}  // namespace acpx

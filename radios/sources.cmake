@@ -1,0 +1,3 @@
+list(APPEND ACPX_MODULE_SOURCES
+     radios/navcom.cpp
+     radios/navcom_boxes.cpp)

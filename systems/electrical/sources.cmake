@@ -5,4 +5,8 @@ list(APPEND ACPX_MODULE_SOURCES
      systems/electrical/dc_panel.cpp
      systems/electrical/ac_network.cpp
      systems/electrical/inverter_panel.cpp
-     systems/electrical/tadg_switch.cpp)
+     systems/electrical/tadg_switch.cpp
+     systems/electrical/breakers.cpp
+     systems/electrical/breaker_panel.cpp
+     systems/electrical/meters.cpp
+     systems/electrical/recorder_test.cpp)

@@ -41,7 +41,8 @@ protected:
     }
     std::set<std::size_t> lh_breaker_pictures() {
         std::set<std::size_t> shown;
-        for (std::size_t i : {breaker::kLhUnderGuard, breaker::kLhGuardLifted, breaker::kLhLeverOn, breaker::kLhLeverOff})
+        for (std::size_t i :
+             {breaker::kLhUnderGuard, breaker::kLhGuardLifted, breaker::kLhLeverOn, breaker::kLhLeverOff})
             if (host().element_shown("elec_breaker_k1", i)) shown.insert(i);
         return shown;
     }

@@ -26,17 +26,17 @@
     G(elec_bus_bat_k1, built)          \
     G(elec_bus_gen_k1, built)          \
     G(elec_ac_sw_k1, built)            \
-    G(elec_break_reset_k1, later)      \
-    G(elec_breaker_k1, later)          \
-    G(elec_dcvolt_sel_k1, later)       \
-    G(elec_amp_batnorm_k1, later)      \
-    G(elec_amp_batstby_k1, later)      \
-    G(elec_amp_gen1_k1, later)         \
-    G(elec_amp_gen2_k1, later)         \
-    G(elec_volt_dc_k1, later)          \
-    G(elec_volt_ac_k1, later)          \
+    G(elec_break_reset_k1, built)      \
+    G(elec_breaker_k1, built)          \
+    G(elec_dcvolt_sel_k1, built)       \
+    G(elec_amp_batnorm_k1, built)      \
+    G(elec_amp_batstby_k1, built)      \
+    G(elec_amp_gen1_k1, built)         \
+    G(elec_amp_gen2_k1, built)         \
+    G(elec_volt_dc_k1, built)          \
+    G(elec_volt_ac_k1, built)          \
     G(elec_panlight_k1, built)         \
-    G(elec_recorder_k1, later)         \
+    G(elec_recorder_k1, built)         \
     G(commut_batt_k1, built)           \
     G(tadg_sw_k1, built)               \
     G(hydrau_level_k1, built)          \

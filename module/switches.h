@@ -94,4 +94,12 @@ std::int32_t FSAPI set_to(PIXPOINT*, std::uint32_t) {
     return 0;
 }
 
+// Mouse callback of a hold-to-press button (an area taking the click and its repeats) on
+// the counter `Member`.
+template <auto Member>
+std::int32_t FSAPI hold_to_press(PIXPOINT*, std::uint32_t event) {
+    press_hold_button(field<Member>(), event);
+    return 0;
+}
+
 }  // namespace acpx

@@ -116,7 +116,7 @@ ACPX_ART_AREA(engines) {
                  label(c, "V", {67, 60}, 9);
              }),
         needle_art(544, {55, 5}),
-        face(1328, {125, 60}, plate({{"START VOLTS", {62, 40}, 7}}, false)),
+        face(1328, {125, 60}, plate({{"VOLTS", {62, 40}, 7}}, false)),  // shared with the DC voltmeter
 
         // The throttle quadrants: one plate for both, the lever parts, the LP cocks.
         face(13680, {100, 310},

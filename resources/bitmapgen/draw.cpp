@@ -404,12 +404,15 @@ struct Polar {
     double angle, radius;
 };
 
+// A table may run up or down (a battery ammeter lists charge first).
 Polar at_value(const ELEMENT_NEEDLE& n, double value) {
     const NONLINEARITY* t = n.nonlinearity;
     const std::uint32_t count = n.nonlinearity_count;
-    if (value <= t[0].value) return {point_angle(n, t[0]), point_radius(n, t[0])};
+    const bool descending = t[count - 1].value < t[0].value;
+    const auto up_to = [descending](double v, double point) { return descending ? v >= point : v <= point; };
+    if (up_to(value, t[0].value)) return {point_angle(n, t[0]), point_radius(n, t[0])};
     for (std::uint32_t i = 1; i < count; ++i) {
-        if (value <= t[i].value) {
+        if (up_to(value, t[i].value)) {
             const double share = (value - t[i - 1].value) / (t[i].value - t[i - 1].value);
             const double a0 = point_angle(n, t[i - 1]);
             return {a0 + turn(a0, point_angle(n, t[i])) * share,

@@ -8,4 +8,9 @@ list(APPEND ACPX_MODULE_SOURCES
      systems/electrical/tadg_switch.cpp
      systems/electrical/alternators.cpp
      systems/electrical/alternator_panel.cpp
-     systems/electrical/alternator_meters.cpp)
+     systems/electrical/alternator_meters.cpp
+
+     systems/electrical/breakers.cpp
+     systems/electrical/breaker_panel.cpp
+     systems/electrical/meters.cpp
+     systems/electrical/recorder_test.cpp)

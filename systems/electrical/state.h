@@ -66,6 +66,14 @@ namespace acpx {
     P(std::uint8_t, gen_switch, gen1_switch, gen2_switch, 1) /* LH, RH main breaker: 1 "ON", 0 "OFF" */          \
     F(std::uint8_t, dc_volt_selector, 0)                     /* DC voltmeter selector, 0 to 5 */                 \
     F(std::uint8_t, dc_volt_test, 0)                         /* DC voltmeter test button, hold counter */        \
+    /* Generator protection: guards, lamp tests, "RESET" and the fault latches; recorder test */                 \
+    P(std::uint8_t, gen_guard_open, gen1_guard_open, gen2_guard_open, 0) /* guard over it: 0 closed, 1 open */   \
+    P(std::uint8_t, overheat_test, overheat_test1, overheat_test2, 0)    /* "OVERHEAT" lamp test latched */      \
+    P(std::uint8_t, tripped_test, tripped_test1, tripped_test2, 0)       /* "TRIPPED" lamp test latched */       \
+    P(std::uint8_t, gen_tripped, gen1_tripped, gen2_tripped, 0)          /* "TRIPPED" latch: 2 failure seen */   \
+    F(std::int8_t, breaker_reset_switch, 0) /* "RESET": below 0 held left, above 0 right, 0 centred */           \
+    F(std::uint8_t, gen_fault, 0)           /* a generator fault lamp lit: the electrical failure warning */     \
+    F(std::uint8_t, recorder_test, 0)       /* "RECORDER" test button, hold counter */                           \
     /* Later-series alternators and transformer-rectifiers (idle unless their gauges run) */                     \
     P(std::uint8_t, alt_line_switch, alt1_line_switch, alt2_line_switch, 1) /* 1 "ON", 0 "OFF RESET" */          \
     P(std::uint8_t, alt_online, alt1_online, alt2_online, 0)                /* alternator supplying */           \
@@ -84,9 +92,7 @@ namespace acpx {
     /* Later series: AC ground power and the alternator voltmeter */                                             \
     F(std::uint8_t, ac_ground_power_switch, 0) /* 0 "OFF", 1 "AC. GND. PWR.", 2 "PLANE ALT." */                  \
     F(std::uint8_t, alt_volt_selector, 1)      /* 1 "LH. ALT. VOLT.", 2 "RH. ALT. VOLT." */                      \
-    F(std::uint8_t, alt_voltmeter, 0)          /* alternator voltmeter value, volts */                           \
-    /* Generator fault lamps: the breaker panel's and the alternator panels' */                                  \
-    F(std::uint8_t, gen_fault, 0) /* an "OVERHEAT" or "TRIPPED" lamp is lit */
+    F(std::uint8_t, alt_voltmeter, 0)          /* alternator voltmeter value, volts */
 
 ACPX_RECORD(Elec, ACPX_ELEC_FIELDS)
 

@@ -134,6 +134,30 @@ TEST_F(BitmapGenerator, TheScaleMarksWhereTheNeedlePoints) {
     EXPECT_FALSE(bright(46, 13)) << "nothing bright beside the tick";
 }
 
+// A battery ammeter lists charge first: its table runs from 100 at the left down to 0 at
+// the right, and its scale must still stand where the needle points.
+TEST_F(BitmapGenerator, AScaleWhoseTableRunsDownMarksWhereTheNeedlePoints) {
+    constexpr std::array<NONLINEARITY, 3> down = {{{{10, 40}, 100}, {{40, 10}, 50}, {{70, 40}, 0}}};
+    ELEMENT_NEEDLE n{};
+    n.header.position = {40, 40};
+    n.nonlinearity = down.data();
+    n.nonlinearity_count = down.size();
+    Scale s;
+    s.needle = &n;
+    s.minor = 2;
+    s.figures = false;
+    {
+        Canvas c({80, 80}, Look::day);
+        dial_scale(c, s, 8);
+        write_file((dir / "down.bmp").string(), c.bmp());
+    }
+    const Picture face = read_bmp((dir / "down.bmp").string());
+    auto bright = [&](int x, int y) { return ((face.at(x, y) >> 8) & 0xFF) > 0xC0; };
+    EXPECT_TRUE(bright(40, 12) || bright(40, 13)) << "50 straight above the pivot";
+    // 75 halfway between 100 and 50: up and to the left, 30 from the pivot.
+    EXPECT_TRUE(bright(20, 20) || bright(21, 21) || bright(19, 19));
+}
+
 TEST_F(BitmapGenerator, AllPicturesAsDrawnFitTheirElements) {
     write_all();
     EXPECT_EQ(faults(), std::vector<std::string>{});

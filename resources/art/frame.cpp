@@ -22,7 +22,7 @@ std::vector<Art> frame_art() {
 
 std::vector<Art> all_art() {
     std::vector<Art> all;
-    for (auto* area : {frame_art, electrical_art, hydraulics_art, engines_art, fuel_art}) {
+    for (auto* area : {frame_art, electrical_art, hydraulics_art, engines_art, fuel_art, flight_controls_art}) {
         std::vector<Art> art = area();
         all.insert(all.end(), std::make_move_iterator(art.begin()), std::make_move_iterator(art.end()));
     }

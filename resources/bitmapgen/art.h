@@ -87,6 +87,7 @@ std::vector<Art> electrical_art();
 std::vector<Art> hydraulics_art();
 std::vector<Art> engines_art();
 std::vector<Art> fuel_art();
+std::vector<Art> flight_controls_art();
 std::vector<Art> all_art();
 
 }  // namespace acpx::bitmaps

@@ -10,5 +10,6 @@ set(ACPX_BITMAPGEN_ART_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/../art/electrical.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../art/hydraulics.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../art/engines.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/../art/fuel.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/../art/fuel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../art/flight_controls.cpp)
 set(ACPX_BITMAPGEN_MAIN ${CMAKE_CURRENT_LIST_DIR}/main.cpp)

@@ -11,7 +11,9 @@ namespace acpx {
     /* Flap display of the TAT indicator */                                                          \
     F(double, flap_shown1, 0.0)            /* flap angle shown, degrees (host's first flap angle) */ \
     F(double, flap_shown2, 0.0)            /* second flap angle shown, degrees */                    \
-    F(std::uint8_t, flap_overlay_shown, 1) /* the flap display is up on the TAT indicator */
+    F(std::uint8_t, flap_overlay_shown, 1) /* the flap display is up on the TAT indicator */         \
+    /* Parking brake */                                                                              \
+    F(std::uint8_t, parking_brake_lever, 0) /* 0 released, 1 intermediate, 2 set */
 
 ACPX_RECORD(Airframe, ACPX_AIRFRAME_FIELDS)
 

@@ -67,8 +67,9 @@ void update_standby_brakes(Hyd& h, const Elec& e, const Airframe& a, const Brake
     } else if (is_exactly_one(host.on_ground) && e.standby_bus_powered == 1) {
         if (hold_parking_brake(pressure, host)) return;
         // The pedals work the stand-by brakes with RED up, when the parking brake lever is
-        // out of its released notch or GREEN is too low for the normal brakes.
-        if (h.red_pressure > kRedSupplies && (a.parking_brake_lever >= 1 || h.green_pressure < kBrakesSupplied))
+        // out of its released notch or GREEN is too low for the normal brakes (at 1400 or
+        // less, so that one circuit or the other always answers the pedals).
+        if (h.red_pressure > kRedSupplies && (a.parking_brake_lever >= 1 || h.green_pressure <= kBrakesSupplied))
             follow_pedals(pressure, host);
         else
             set_both(pressure, 0);

@@ -125,11 +125,12 @@ void brake_face(Canvas& c, const Uses& uses) {
         a.scale.minor = 5;
         dial_scale(c, a.scale, 8);
     }
-    label(c, "POWER", {93, 60}, 6.5);
-    label(c, "BRAKES", {87, 100}, 8);
-    label(c, "PSIx100", {87, 140}, 6);
-    label(c, "G", {52, 112}, 9);
-    label(c, "D", {122, 112}, 9);
+    // The words stand in the corners and below the supply scale, clear of the figures.
+    label(c, "BRAKES", {14, 18}, 7, Align::left);
+    label(c, "PSIx100", {160, 18}, 6, Align::right);
+    label(c, "POWER", {93, 62}, 6.5);
+    label(c, "G", {58, 116}, 9);
+    label(c, "D", {116, 116}, 9);
 }
 
 // ---- Emergency levers ------------------------------------------------------------------------

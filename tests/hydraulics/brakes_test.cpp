@@ -31,6 +31,7 @@ class BrakePsi : public ::testing::TestWithParam<PsiCase> {};
 
 TEST_P(BrakePsi, IsATwentiethHeldToSixteenBits) { EXPECT_EQ(brake_psi(GetParam().host_value), GetParam().psi); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, BrakePsi,
                          ::testing::Values(PsiCase{"WholePartOfATwentieth", 16383, 819},
                                            PsiCase{"JustUnderOnePsiIsNone", 19.99, 0},
@@ -41,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrakePsi,
                                            PsiCase{"MinusInfinityIsNone", -kInf, 0},
                                            PsiCase{"NotANumberIsNone", kNaN, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // ---- The circuits -----------------------------------------------------------------------
 
@@ -139,6 +141,7 @@ class BrakeNoise : public ::testing::TestWithParam<NoiseCase> {};
 
 TEST_P(BrakeNoise, OneUpdate) { EXPECT_EQ(brake_noise(GetParam().host), GetParam().noise); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, BrakeNoise,
                          ::testing::Values(NoiseCase{"RollingAt30WithTheLeftPedal", at(kGround, 1001, 0, 0, 30), true},
                                            NoiseCase{"RollingWithTheRightPedal", at(kGround, 0, 5000, 0, 120), true},
@@ -148,6 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrakeNoise,
                                            NoiseCase{"Airborne", at(kAir, 5000, 5000, 0, 150), false},
                                            NoiseCase{"SpeedThatIsNoNumber", at(kGround, 5000, 5000, 0, kNaN), false}),
                          [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace acpx

@@ -133,12 +133,14 @@ TEST_P(FlapsFollowUp, When) {
     EXPECT_EQ(flaps_follow_up(h), c.follows);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, FlapsFollowUp,
                          ::testing::Values(FollowsCase{"GreenUpAndTheBypassNormal", 0, 0, 1750, false},
                                            FollowsCase{"GreenBelow1750", 0, 0, 1749, true},
                                            FollowsCase{"BypassPulled", 0, 1, 2500, true},
                                            FollowsCase{"FlapLeverOperated", 1, 1, 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace acpx

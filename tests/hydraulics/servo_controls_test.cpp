@@ -110,6 +110,7 @@ TEST_P(LowPressureLamp, OneUpdate) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, LowPressureLamp,
                          ::testing::Values(LampCase{"At1400ItLightsAndArms", 0, 0, 1400, true, true, 1},
                                            LampCase{"Above1400ItIsDarkAndDisarms", 0, 1, 1401, true, false, 0},
@@ -118,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LowPressureLamp,
                                            LampCase{"WithoutTheBusItIsDarkAndDisarms", 0, 1, 0, false, false, 0},
                                            LampCase{"WithoutTheBusTheTestIsDark", 1, 0, 0, false, false, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // ---- Surfaces and trim ----------------------------------------------------------------------
 
@@ -139,6 +141,7 @@ TEST_P(TrimTape, Position) {
     EXPECT_DOUBLE_EQ(trim_position(GetParam().trim, GetParam().correction), GetParam().shown);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, TrimTape,
                          ::testing::Values(TrimCase{"CentredAtEight", 0, 0, 8},
                                            TrimCase{"NoseUpAndDown", -4000, 0, 6},
@@ -146,6 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrimTape,
                                            TrimCase{"CorrectionStopsAtFifteen", 11000, 1.0, 15},
                                            TrimCase{"OnlyExactlyOneCorrects", 2000, 0.999, 9}),
                          [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 struct FollowCase {
     const char* name;
@@ -163,11 +167,13 @@ TEST_P(SurfacesFollow, When) {
     EXPECT_EQ(surfaces_follow(h, e), GetParam().follow);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, SurfacesFollow,
                          ::testing::Values(FollowCase{"OnAcGaugePower", 1, 0, true},
                                            FollowCase{"FrozenControlsHold", 1, 1, false},
                                            FollowCase{"WithoutAcGaugePowerTheyHold", 0, 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace acpx

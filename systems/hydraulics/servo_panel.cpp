@@ -69,15 +69,12 @@ template <std::size_t Area>
 void yellow_select() {
     move_selector(g_state.hyd.servo_selector, kYellowGate[Area]);
 }
-template <std::uint8_t& (*Latch)()>
-void toggle_test() {
-    std::uint8_t& latch = Latch();
-    latch = latch == 1 ? 0 : 1;
-}
-std::uint8_t& green_failure_test() { return g_state.hyd.green_failure_test; }
-std::uint8_t& blue_failure_test() { return g_state.hyd.blue_failure_test; }
-std::uint8_t& green_low_pressure_test() { return g_state.hyd.low_pressure_test[Side::left]; }
-std::uint8_t& blue_low_pressure_test() { return g_state.hyd.low_pressure_test[Side::right]; }
+// The lamp test buttons latch: each press toggles its test.
+void toggle(std::uint8_t& latch) { latch = latch == 1 ? 0 : 1; }
+void green_failure_test() { toggle(g_state.hyd.green_failure_test); }
+void blue_failure_test() { toggle(g_state.hyd.blue_failure_test); }
+void green_low_pressure_test() { toggle(g_state.hyd.low_pressure_test[Side::left]); }
+void blue_low_pressure_test() { toggle(g_state.hyd.low_pressure_test[Side::right]); }
 
 constexpr PIXBOX kUpper{0, 39, 77, 125}, kCentre{0, 170, 77, 125}, kLower{0, 303, 77, 125};
 constexpr PIXBOX column(PIXBOX box, std::int32_t x) { return {x, box.y, box.w, box.h}; }
@@ -94,10 +91,10 @@ constinit auto areas =
              area(column(kCentre, 208), CURSOR_HAND, CLICK_LEFT, on_click<yellow_select<2>>),
              area(column(kLower, 208), CURSOR_HAND, CLICK_LEFT, on_click<yellow_select<3>>),
              area(column(kLower, 131), CURSOR_HAND, CLICK_LEFT, on_click<yellow_select<4>>),
-             area({222, 28, 30, 30}, CURSOR_HAND, CLICK_LEFT, on_click<toggle_test<green_failure_test>>),
-             area({255, 28, 30, 30}, CURSOR_HAND, CLICK_LEFT, on_click<toggle_test<blue_low_pressure_test>>),
-             area({247, 489, 30, 30}, CURSOR_HAND, CLICK_LEFT, on_click<toggle_test<blue_failure_test>>),
-             area({311, 489, 30, 30}, CURSOR_HAND, CLICK_LEFT, on_click<toggle_test<green_low_pressure_test>>));
+             area({222, 28, 30, 30}, CURSOR_HAND, CLICK_LEFT, on_click<green_failure_test>),
+             area({255, 28, 30, 30}, CURSOR_HAND, CLICK_LEFT, on_click<blue_low_pressure_test>),
+             area({247, 489, 30, 30}, CURSOR_HAND, CLICK_LEFT, on_click<blue_failure_test>),
+             area({311, 489, 30, 30}, CURSOR_HAND, CLICK_LEFT, on_click<green_low_pressure_test>));
 
 // Pictures by position. The principal selector shows its centre at any value but 1 and 2,
 // the yellow selector at any value but 1 to 4, the feel selector down at any value but 1.

@@ -54,11 +54,11 @@
     G(hydrau_press_blue_k1, built)     \
     G(hydrau_press_yellow_k1, built)   \
     G(hydrau_press_red_k1, built)      \
-    G(hydrau_brakes_norm_k1, later)    \
-    G(hydrau_brakes_stby_k1, later)    \
+    G(hydrau_brakes_norm_k1, built)    \
+    G(hydrau_brakes_stby_k1, built)    \
     G(callsigns_k1, later)             \
-    G(servos_k1, later)                \
-    G(emerg_lev_k1, later)             \
+    G(servos_k1, built)                \
+    G(emerg_lev_k1, built)             \
     G(panelnight_k1, built)            \
     G(elec_conv_k1, built)             \
     G(ias_k1, later)                   \
@@ -184,9 +184,9 @@
     G(pressu_cabinctrl_k1, later)      \
     G(pressu_alti_k2, later)           \
     G(pressu_vsi_k1, later)            \
-    G(surf_elev_k1, later)             \
-    G(surf_ail_k1, later)              \
-    G(surf_rud_k1, later)              \
+    G(surf_elev_k1, built)             \
+    G(surf_ail_k1, built)              \
+    G(surf_rud_k1, built)              \
     G(flapsind_k1, later)              \
     G(th_val_k1, built)                \
     G(montre_k1, built)                \

@@ -7,11 +7,13 @@
 
 namespace acpx {
 
-#define ACPX_AIRFRAME_FIELDS(F, P, Q)                                                       \
-    /* Flap display of the TAT indicator */                                                 \
-    /* flap angles shown, degrees: the host's first (left) and second (right) flap angle */ \
-    P(double, flap_shown, flap_shown1, flap_shown2, 0.0)                                    \
-    F(std::uint8_t, flap_overlay_shown, 1) /* the flap display is up on the TAT indicator */
+#define ACPX_AIRFRAME_FIELDS(F, P, Q)                                                        \
+    /* Flap display of the TAT indicator */                                                  \
+    /* flap angles shown, degrees: the host's first (left) and second (right) flap angle */  \
+    P(double, flap_shown, flap_shown1, flap_shown2, 0.0)                                     \
+    F(std::uint8_t, flap_overlay_shown, 1) /* the flap display is up on the TAT indicator */ \
+    /* Parking brake */                                                                      \
+    F(std::uint8_t, parking_brake_lever, 0) /* 0 released, 1 intermediate, 2 set */
 
 ACPX_RECORD(Airframe, ACPX_AIRFRAME_FIELDS)
 

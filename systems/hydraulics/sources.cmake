@@ -7,4 +7,11 @@ list(APPEND ACPX_MODULE_SOURCES
      systems/hydraulics/electric_pumps.cpp
      systems/hydraulics/electric_pump_panels.cpp
      systems/hydraulics/pressure_gauges.cpp
-     systems/hydraulics/pressure_loss.cpp)
+     systems/hydraulics/pressure_loss.cpp
+     systems/hydraulics/brakes.cpp
+     systems/hydraulics/brake_gauges.cpp
+     systems/hydraulics/emergency_levers.cpp
+     systems/hydraulics/emergency_lever_panel.cpp
+     systems/hydraulics/servo_controls.cpp
+     systems/hydraulics/servo_panel.cpp
+     systems/hydraulics/surface_indicators.cpp)

@@ -72,13 +72,31 @@ constexpr std::array<EngineSystem, 2> kEngineSystems = {kGreenSystem, kBlueSyste
     F(std::uint8_t, parking_brake_forced, 0) /* 0; 1 parking brake set for lack of pressure; 2 held */     \
     F(std::uint8_t, controls_frozen, 0)      /* flight controls held for lack of pressure */               \
     /* Brakes and emergency levers */                                                                      \
+    F(std::uint16_t, norm_brake_accumulator, 0) /* normal brakes supply shown: GREEN */                    \
+    P(std::uint16_t, norm_brake_pressure, norm_brake_pressure_left, norm_brake_pressure_right, 0)          \
+    F(std::uint16_t, standby_brake_accumulator, 0) /* stand-by brakes supply shown: RED */                 \
+    P(std::uint16_t, standby_brake_pressure, standby_brake_pressure_left, standby_brake_pressure_right, 0) \
     F(std::uint8_t, emergency_gear_lever, 0)  /* 0 "NEUTRAL", 1 pulled */                                  \
     F(std::uint8_t, emergency_flaps_lever, 0) /* 0 "HOLD", 1 "RETRACTION", 2 extension */                  \
     F(std::uint8_t, emergency_flaps_armed, 0) /* by-pass handle: 0 "NORMAL", 1 pulled (by-pass) */         \
     /* Servo controls */                                                                                   \
-    F(std::uint8_t, servo_selector, 0) /* "YELLOW SELECTOR": 0 centre, 1/2 upper, 3/4 lower */             \
+    F(std::uint8_t, principal_selector, 0) /* 1 "BLUE ON", 0 "BLUE AND GREEN", 2 "ON GREEN"; display */    \
+    F(std::uint8_t, servo_selector, 0)     /* "YELLOW SELECTOR": 0 centre, 1/2 upper, 3/4 lower */         \
+    F(std::uint8_t, feel_selector, 1)      /* "ARTIFICIAL FEEL SELECTOR": 1 up, 0 down; display only */    \
+    F(std::uint8_t, green_failure_test, 0) /* lamp test latches, toggled by their buttons */               \
+    F(std::uint8_t, blue_failure_test, 0)                                                                  \
+    /* the low-pressure lamp tests, by the yellow pump that backs the system (1 GREEN, 2 BLUE) */          \
+    P(std::uint8_t, low_pressure_test, green_low_pressure_test, blue_low_pressure_test, 0)                 \
     /* 0 off, 3 waiting for power, 1 running */                                                            \
-    P(std::uint8_t, yellow_pump_on, yellow_pump1_on, yellow_pump2_on, 0)
+    P(std::uint8_t, yellow_pump_on, yellow_pump1_on, yellow_pump2_on, 0)                                   \
+    /* GREEN (pump 1) or BLUE (pump 2) low: the servo warning watches that yellow pump */                  \
+    P(std::uint8_t, yellow_pump_check, yellow_pump1_check, yellow_pump2_check, 0)                          \
+    /* Control-surface indicators */                                                                       \
+    F(std::uint8_t, surfaces_shown, 0) /* the three pop-up indicators are up */                            \
+    F(double, elevator_shown, 0.0)     /* surface positions shown, indicator units */                      \
+    F(double, aileron_shown, 0.0)                                                                          \
+    F(double, rudder_shown, 0.0)                                                                           \
+    F(double, trim_shown, 8.0) /* stabiliser trim tape, 0 to 16, its 0 at 8 */
 
 ACPX_RECORD(Hyd, ACPX_HYD_FIELDS)
 

@@ -87,10 +87,10 @@
     G(tat_k1, built)                   \
     G(airbrakes_ind_k1, later)         \
     G(airbrakes_warn_k1, later)        \
-    G(omi_sw_k1, later)                \
-    G(synch_sw_k1, later)              \
-    G(synch_light_k1, later)           \
-    G(jptreg_sw_k1, later)             \
+    G(omi_sw_k1, built)                \
+    G(synch_sw_k1, built)              \
+    G(synch_light_k1, built)           \
+    G(jptreg_sw_k1, built)             \
     G(parachute_k1, later)             \
     G(fuel_press_k1, built)            \
     G(fuel_valves_lh_k1, built)        \
@@ -141,9 +141,9 @@
     G(apseul_k1, later)                \
     G(gearind_k1, later)               \
     G(doors_ind_k1, later)             \
-    G(fuel_heat_k1, later)             \
-    G(fuel_temp_left_k1, later)        \
-    G(fuel_temp_right_k1, later)       \
+    G(fuel_heat_k1, built)             \
+    G(fuel_temp_left_k1, built)        \
+    G(fuel_temp_right_k1, built)       \
     G(deice_pitotsw_k1, later)         \
     G(deice_pitotlights_k1, later)     \
     G(deice_stall_k1, later)           \
@@ -152,7 +152,7 @@
     G(deice_win_out_k1, later)         \
     G(airc_valve_left_k1, later)       \
     G(airc_valve_right_k1, later)      \
-    G(fuelheat_test_k1, later)         \
+    G(fuelheat_test_k1, built)         \
     G(vent_fog_k1, later)              \
     G(airc_temp_light1_k1, later)      \
     G(airc_temp_light2_k1, later)      \

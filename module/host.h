@@ -27,6 +27,15 @@ constexpr Int to_int(double value) {
     return static_cast<Int>(value);
 }
 
+// A double narrowed to a float for every double: beyond the float's range it becomes the
+// infinity of its sign (the conversion itself is undefined there); NaN stays NaN.
+constexpr float to_float(double value) {
+    constexpr double top = static_cast<double>(std::numeric_limits<float>::max());
+    if (value > top) return std::numeric_limits<float>::infinity();
+    if (value < -top) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
+
 // The host's "true": a double whose bit pattern is exactly that of 1.0.
 inline bool is_exactly_one(double value) {
     std::uint64_t bits = 0;

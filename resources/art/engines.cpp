@@ -1,7 +1,9 @@
 // The engines' pictures: the start panel, starter lights, relight switches and start
 // voltmeter; the throttle quadrants with their HP levers and LP cocks, and the throttle
 // position display; the engine dials (RPM, exhaust temperature, fuel flow, oil pressure
-// and temperature), the TAT indicator with its flap display, by day and by night.
+// and temperature), the TAT indicator with its flap display, by day and by night; the
+// ancillary controls: the synchroscope lamp and knob, the synchroniser, jet pipe
+// temperature regulator and marker audio switches.
 #include "resources/bitmapgen/art.h"
 
 namespace acpx::bitmaps {
@@ -51,6 +53,29 @@ Draw lp_cock(bool open) {
         cairo_fill(cr);
         label(c, "LP", {open ? w / 2 : w - 14, 17}, 7);
     };
+}
+
+// The synchroscope's selector knob: a black pointer knob turning about its boss at
+// (4, 15), its white index line along the pointer.
+void synch_knob(Canvas& c, const Uses&) {
+    cairo_t* cr = c.cr();
+    const double cy = 15;
+    cairo_move_to(cr, 4, cy - 6);
+    cairo_line_to(cr, c.w() - 3, cy - 2.5);
+    cairo_arc(cr, c.w() - 3, cy, 2.5, -1.5708, 1.5708);
+    cairo_line_to(cr, 4, cy + 6);
+    cairo_close_path(cr);
+    const Rgb body = c.night() ? Rgb{0.12, 0.12, 0.12} : Rgb{0.08, 0.08, 0.08};
+    cairo_set_source_rgb(cr, body.r, body.g, body.b);
+    cairo_fill(cr);
+    cairo_arc(cr, 4, cy, 4, 0, 6.2832);
+    cairo_fill(cr);
+    const Rgb m = marking(c);
+    cairo_set_source_rgb(cr, m.r, m.g, m.b);
+    cairo_set_line_width(cr, 1.4);
+    cairo_move_to(cr, 12, cy);
+    cairo_line_to(cr, c.w() - 4, cy);
+    cairo_stroke(cr);
 }
 
 }  // namespace
@@ -240,6 +265,36 @@ ACPX_ART_AREA(engines) {
         needle_art(9600, {57, 13}),
         night(9584, 9568),
         night(9728, 9600),
+
+        // tarvek synch_light_k1: the synchroscope lamp; its knob points at engine 1, off
+        // (straight down) or engine 2.
+        face(12336, {78, 45},
+             [](Canvas& c, const Uses& uses) {
+                 plate({{"SYNC", {10, 9}, 5}, {"1", {9, 40}, 6.5}, {"2", {71, 30}, 6.5}}, false)(c, uses);
+                 cairo_arc(c.cr(), 39.5, 24.5, 20.5, 0, 6.2832);  // the lamp's glass, dark
+                 cairo_set_source_rgb(c.cr(), 0.13, 0.13, 0.12);
+                 cairo_fill(c.cr());
+             }),
+        lamp_art(12384, {41, 41}, Role::white),
+        picture(12352, {39, 29}, synch_knob),
+        night(12368, 12352),
+        // tarvek synch_sw_k1: the synchroniser switch, off to the left, on to the right.
+        face(12400, {58, 25}, plate({{"OFF", {6, 10}, 4}, {"SYNC", {50, 10}, 4}, {"ON", {51, 23}, 4}}, false)),
+        lever(12416, {21, 12}, Lever::left),
+        lever(12544, {21, 12}, Lever::right),
+        night(12560, 12416),
+        night(12576, 12544),
+        // tarvek jptreg_sw_k1: the jet pipe temperature regulator switch.
+        face(12592, {32, 60}, plate({{"JPT", {16, 8}, 5.5}, {"REG", {16, 58}, 5.5}}, false)),
+        night(12656, 12624),
+        night(12640, 12608),
+        // tarvek omi_sw_k1: the marker audio switch.
+        face(10608, {41, 81},
+             plate({{"MARKER", {20.5, 9}, 5.5}, {"ON", {20.5, 18}, 5}, {"OFF", {20.5, 76}, 5}}, false)),
+        lever(30032, {11, 26}, Lever::up),
+        lever(30064, {11, 26}, Lever::down),
+        night(30048, 30032),
+        night(30080, 30064),
     };
 }
 

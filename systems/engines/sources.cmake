@@ -7,4 +7,6 @@ list(APPEND ACPX_MODULE_SOURCES
      systems/engines/instruments.cpp
      systems/engines/engine_dials.cpp
      systems/engines/tat_indicator.cpp
-     systems/engines/nozzle_lamps.cpp)
+     systems/engines/nozzle_lamps.cpp
+     systems/engines/ancillaries.cpp
+     systems/engines/ancillary_controls.cpp)

@@ -1,4 +1,4 @@
-// Engines: throttles, cocks, start and instruments state.
+// Engines: throttles, cocks, start, instruments and ancillary controls state.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +22,12 @@ namespace acpx {
     P(std::uint32_t, start_end_tick, start_end_tick1, start_end_tick2, 0)         /* tick the cycle ends at */ \
     F(std::uint8_t, start_voltage, 0) /* supply to the start circuit, start voltmeter units 0 to 130 */        \
     P(std::uint8_t, relight_press, relight_press1, relight_press2, 0) /* hold counter; above 0 held */         \
-    P(std::uint8_t, relight_guard_closed, relight_guard_closed1, relight_guard_closed2, 0) /* guard */
+    P(std::uint8_t, relight_guard_closed, relight_guard_closed1, relight_guard_closed2, 0) /* guard */         \
+    /* Ancillary controls */                                                                                   \
+    F(std::uint8_t, synch_selector, 90)      /* synchroscope knob, its angle: 150 left, 90 off, 20 right */    \
+    F(std::uint8_t, synch_switch, 0)         /* synchroniser switch: 1 on (right), 0 off (left) */             \
+    F(std::uint8_t, jpt_regulator_switch, 1) /* jet pipe temperature regulator switch: 1 up, 0 down */         \
+    F(std::uint8_t, marker_audio_switch, 1)  /* marker audio switch: 1 up (on), 0 down (off) */
 
 ACPX_RECORD(Eng, ACPX_ENG_FIELDS)
 

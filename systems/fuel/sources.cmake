@@ -5,4 +5,6 @@ list(APPEND ACPX_MODULE_SOURCES
      systems/fuel/pump_panels.cpp
      systems/fuel/contents.cpp
      systems/fuel/quantity_indicators.cpp
-     systems/fuel/fuel_used_counters.cpp)
+     systems/fuel/fuel_used_counters.cpp
+     systems/fuel/heating.cpp
+     systems/fuel/heating_panels.cpp)

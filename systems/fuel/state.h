@@ -40,7 +40,14 @@ enum QuantityIndicator : std::size_t { kMainIndicator, kAuxIndicator };
     /* Indicator test requested or running, by QuantityIndicator and side; the right main has no button */           \
     Q(std::uint8_t, qty_test, qty_test_main_left, qty_test_main_right, qty_test_aux_left, qty_test_aux_right, 0)     \
     P(double, used, used1, used2, 0.0)                       /* kilograms used by the engine */                      \
-    P(std::uint8_t, used_reset, used1_reset, used2_reset, 0) /* reset asked by the counter's button */
+    P(std::uint8_t, used_reset, used1_reset, used2_reset, 0) /* reset asked by the counter's button */               \
+    /* Heating and temperature */                                                                                    \
+    P(float, temp, temp_left, temp_right, 15.0f) /* fuel temperature, degrees Celsius, from the engine's oil */      \
+    /* Heater lever: 100 on (latched up), 0 off, above 0 held open, below 0 held closed (springs back) */            \
+    P(std::int8_t, heat_switch, heat_switch_left, heat_switch_right, 0)                                              \
+    /* Test 1: left a flag toggled by button 1; right a counter of updates set by button 3 */                        \
+    P(std::uint8_t, temp_test1, temp_test_left1, temp_test_right1, 0)                                                \
+    P(std::uint8_t, temp_test2, temp_test_left2, temp_test_right2, 0) /* test 2 flag, set by buttons 2 and 4 */
 
 ACPX_RECORD(Fuel, ACPX_FUEL_FIELDS)
 

@@ -119,7 +119,7 @@ constexpr MODULE_VAR source(std::uint32_t token) { return MODULE_VAR{token, {0.0
 //
 // Each kind is built from its table row, with or without a leading name:
 //   icon(1056, {40, 58}, img::day)            icon(kSyst1, 1056, {40, 58}, img::day)
-// Kinds with many fields take a spec written with designated initializers.
+// Kinds with many fields take a record of them written with designated initializers.
 
 template <class... C>
 constexpr auto face(std::uint32_t bitmap, PIXPOINT position, std::uint32_t flags, C... children) {

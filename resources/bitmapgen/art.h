@@ -75,7 +75,7 @@ struct DialSpec {
     std::vector<Text> texts = {};
     double figure_size = 9;
 };
-Draw dial(DialSpec spec);
+Draw dial(DialSpec described);
 inline Art lever(std::uint32_t number, Size size, Lever position) {
     return picture(number, size, [position](Canvas& c, const Uses&) { toggle(c, position); });
 }

@@ -90,13 +90,13 @@ Draw plate(std::vector<Text> texts, bool screws) {
     };
 }
 
-Draw dial(DialSpec spec) {
-    return [spec = std::move(spec)](Canvas& c, const Uses& uses) {
-        Scale s = needle_of(uses, spec.needle);
-        s.figure_divisor = spec.divisor;
-        s.minor = spec.minor;
-        dial_face(c, s, spec.figure_size);
-        for (const Text& t : spec.texts) label(c, t.text, t.at, t.size, t.align);
+Draw dial(DialSpec described) {
+    return [d = std::move(described)](Canvas& c, const Uses& uses) {
+        Scale s = needle_of(uses, d.needle);
+        s.figure_divisor = d.divisor;
+        s.minor = d.minor;
+        dial_face(c, s, d.figure_size);
+        for (const Text& t : d.texts) label(c, t.text, t.at, t.size, t.align);
     };
 }
 

@@ -114,7 +114,7 @@ void adf_background(Canvas& c, const Uses&) {
     label(c, "LOOP", {49, 164}, 6);
     selector_seat(c, {188, 139}, std::atan2(-9, -15), std::atan2(-10, 16));
     selector_legends(c, {188, 139},
-                     {{{173, 130}, "OFF"}, {{181, 122}, "ADF"}, {{196, 122}, "ANT"}, {{204, 129}, "LOOP"}}, 1.75, 5.5);
+                     {{{173, 130}, "OFF"}, {{181, 122}, "ADF"}, {{196, 122}, "ANT"}, {{204, 129}, "LOOP"}}, 1.6, 5.5);
 }
 
 // The transponder box: the "CODE" window of four octal drums (x = 97 to 109), the mode

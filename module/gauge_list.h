@@ -134,9 +134,9 @@
     G(eclairsup_k1, built)             \
     G(radio_selcal_k1, later)          \
     G(radar_set_k1, later)             \
-    G(radio_adf1_k1, later)            \
-    G(radio_adf2_k1, later)            \
-    G(radio_tsp_k1, later)             \
+    G(radio_adf1_k1, built)            \
+    G(radio_adf2_k1, built)            \
+    G(radio_tsp_k1, built)             \
     G(toggle_atc_k1, later)            \
     G(apseul_k1, later)                \
     G(gearind_k1, later)               \

@@ -40,7 +40,11 @@ ACPX_ART_AREA(exterior_lights) {
                     {"LIT", {48, 77}, 6}})),
         // tarvek lights_taxi_k1: two switches on one light.
         face(18032, {101, 84},
-             plate({{"TAXI", {50, 14}, 7}, {"ON", {50, 34}, 6}, {"OFF", {50, 60}, 6}, {"LH", {33, 78}, 6}, {"RH", {76, 78}, 6}})),
+             plate({{"TAXI", {50, 14}, 7},
+                    {"ON", {50, 34}, 6},
+                    {"OFF", {50, 60}, 6},
+                    {"LH", {33, 78}, 6},
+                    {"RH", {76, 78}, 6}})),
         // tarvek lights_beacon_k1
         face(17968, {135, 75}, plate({{"ANTI-COLLISION", {52, 16}, 6}, {"ON", {118, 36}, 6}, {"OFF", {118, 60}, 6}})),
         // tarvek lights_nav_k1: flashing up, off in the middle, steady down.

@@ -42,15 +42,15 @@ void follow(std::uint8_t light_switch, bool supply_live, double host_light) {
 enum Nacelle : std::size_t { kNacUp = 1, kNacDown, kNacLamp };
 
 // Face 118 x 92, lamp 16 x 16.
-constinit ElementTree nac_tree{chain(face(18000, {0, 0}, img::face),             //
+constinit ElementTree nac_tree{chain(face(18000, {0, 0}, img::face),              //
                                      icon(kNacUp, kLeverUp, {72, 26}, img::day),  //
                                      icon(kNacDown, kLeverDown, {72, 42}, hidden(img::day)),
                                      icon(kNacLamp, 368, {72, 65}, hidden(img::night)))};
 
-constinit auto nac_areas = areas_of(
-    parent({0, 0, 0, 0}),
-    area({57, 14, 45, 30}, CURSOR_UPARROW, CLICK_LEFT, switch_to<&Airframe::nacelle_lights_switch, 1>),
-    area({57, 44, 45, 30}, CURSOR_DOWNARROW, CLICK_LEFT, switch_to<&Airframe::nacelle_lights_switch, 0>));
+constinit auto nac_areas =
+    areas_of(parent({0, 0, 0, 0}),
+             area({57, 14, 45, 30}, CURSOR_UPARROW, CLICK_LEFT, switch_to<&Airframe::nacelle_lights_switch, 1>),
+             area({57, 44, 45, 30}, CURSOR_DOWNARROW, CLICK_LEFT, switch_to<&Airframe::nacelle_lights_switch, 0>));
 
 // By the switch's value: off (0) down, on (1) up.
 constexpr std::array<decltype(nac_tree)::Index, 2> kNacLever = {kNacDown, kNacUp};
@@ -68,7 +68,7 @@ void nac_update() {
 enum Taxi : std::size_t { kTaxiUp1 = 1, kTaxiDown1, kTaxiUp2, kTaxiDown2 };
 
 // Face 101 x 84.
-constinit ElementTree taxi_tree{chain(face(18032, {0, 0}, img::face),               //
+constinit ElementTree taxi_tree{chain(face(18032, {0, 0}, img::face),                //
                                       icon(kTaxiUp1, kLeverUp, {27, 26}, img::day),  //
                                       icon(kTaxiDown1, kLeverDown, {27, 42}, hidden(img::day)),
                                       icon(kTaxiUp2, kLeverUp, {70, 26}, img::day),
@@ -100,10 +100,9 @@ constinit ElementTree beacon_tree{chain(face(17968, {0, 0}, img::face),         
                                         icon(kBeaconUp, kLeverUp, {90, 28}, img::day),  //
                                         icon(kBeaconDown, kLeverDown, {90, 45}, hidden(img::day)))};
 
-constinit auto beacon_areas =
-    areas_of(parent({0, 0, 0, 0}),
-             area({74, 15, 45, 30}, CURSOR_UPARROW, CLICK_LEFT, switch_to<&Airframe::beacon_switch, 1>),
-             area({74, 45, 45, 30}, CURSOR_DOWNARROW, CLICK_LEFT, switch_to<&Airframe::beacon_switch, 0>));
+constinit auto beacon_areas = areas_of(
+    parent({0, 0, 0, 0}), area({74, 15, 45, 30}, CURSOR_UPARROW, CLICK_LEFT, switch_to<&Airframe::beacon_switch, 1>),
+    area({74, 45, 45, 30}, CURSOR_DOWNARROW, CLICK_LEFT, switch_to<&Airframe::beacon_switch, 0>));
 
 constexpr std::array<decltype(beacon_tree)::Index, 2> kBeaconLever = {kBeaconDown, kBeaconUp};
 
@@ -120,16 +119,15 @@ NavFlasher flasher;
 enum Nav : std::size_t { kNavUp = 1, kNavMiddle, kNavDown };
 
 // Face 113 x 85.
-constinit ElementTree nav_tree{chain(face(18016, {0, 0}, img::face),                          //
+constinit ElementTree nav_tree{chain(face(18016, {0, 0}, img::face),                              //
                                      icon(kNavUp, kLeverUp, {68, 20}, hidden(img::day)),          //
                                      icon(kNavMiddle, kLeverMiddle, {68, 30}, hidden(img::day)),  //
                                      icon(kNavDown, kLeverDown, {68, 37}, hidden(img::day)))};
 
-constinit auto nav_areas =
-    areas_of(parent({0, 0, 0, 0}),
-             area({52, 2, 45, 25}, CURSOR_HAND, CLICK_LEFT, switch_to<&Airframe::nav_lights_switch, 2>),
-             area({52, 27, 45, 25}, CURSOR_DOWNARROW, CLICK_LEFT, switch_to<&Airframe::nav_lights_switch, 0>),
-             area({52, 52, 45, 25}, CURSOR_HAND, CLICK_LEFT, switch_to<&Airframe::nav_lights_switch, 1>));
+constinit auto nav_areas = areas_of(
+    parent({0, 0, 0, 0}), area({52, 2, 45, 25}, CURSOR_HAND, CLICK_LEFT, switch_to<&Airframe::nav_lights_switch, 2>),
+    area({52, 27, 45, 25}, CURSOR_DOWNARROW, CLICK_LEFT, switch_to<&Airframe::nav_lights_switch, 0>),
+    area({52, 52, 45, 25}, CURSOR_HAND, CLICK_LEFT, switch_to<&Airframe::nav_lights_switch, 1>));
 
 // Off (0) in the middle, steady (1) down, flashing (2) up.
 constexpr std::array<decltype(nav_tree)::Index, 3> kNavLever = {kNavMiddle, kNavDown, kNavUp};
@@ -137,8 +135,7 @@ constexpr std::array<decltype(nav_tree)::Index, 3> kNavLever = {kNavMiddle, kNav
 void nav_update() {
     const SystemsState& s = g_state;
     show_switch(nav_tree, s.airframe.nav_lights_switch, kNavLever);
-    const LightEvents out =
-        nav_lights_step(flasher, s.airframe, s.elec, token<619>(), token<11>(), current_tick());
+    const LightEvents out = nav_lights_step(flasher, s.airframe, s.elec, token<619>(), token<11>(), current_tick());
     for (std::size_t i = 0; i < out.count; ++i) send_key_event(out.events[i]);
 }
 
@@ -158,17 +155,15 @@ enum Landing : std::size_t {
 };
 
 // Face 101 x 168; the two columns are ganged.
-constinit ElementTree land_tree{chain(face(17984, {0, 0}, img::face),
-                                      icon(kTravelUpLeft, kLeverUp, {27, 36}, hidden(img::day)),
-                                      icon(kTravelMiddleLeft, kLeverMiddle, {27, 47}, img::day),
-                                      icon(kTravelDownLeft, kLeverDown, {27, 53}, hidden(img::day)),
-                                      icon(kTravelUpRight, kLeverUp, {70, 36}, hidden(img::day)),
-                                      icon(kTravelMiddleRight, kLeverMiddle, {70, 47}, img::day),
-                                      icon(kTravelDownRight, kLeverDown, {70, 53}, hidden(img::day)),
-                                      icon(kLightsOnLeft, kLeverUp, {27, 103}, img::day),
-                                      icon(kLightsOffLeft, kLeverDown, {27, 120}, hidden(img::day)),
-                                      icon(kLightsOnRight, kLeverUp, {70, 103}, img::day),
-                                      icon(kLightsOffRight, kLeverDown, {70, 120}, hidden(img::day)))};
+constinit ElementTree land_tree{chain(
+    face(17984, {0, 0}, img::face), icon(kTravelUpLeft, kLeverUp, {27, 36}, hidden(img::day)),
+    icon(kTravelMiddleLeft, kLeverMiddle, {27, 47}, img::day),
+    icon(kTravelDownLeft, kLeverDown, {27, 53}, hidden(img::day)),
+    icon(kTravelUpRight, kLeverUp, {70, 36}, hidden(img::day)),
+    icon(kTravelMiddleRight, kLeverMiddle, {70, 47}, img::day),
+    icon(kTravelDownRight, kLeverDown, {70, 53}, hidden(img::day)), icon(kLightsOnLeft, kLeverUp, {27, 103}, img::day),
+    icon(kLightsOffLeft, kLeverDown, {27, 120}, hidden(img::day)), icon(kLightsOnRight, kLeverUp, {70, 103}, img::day),
+    icon(kLightsOffRight, kLeverDown, {70, 120}, hidden(img::day)))};
 
 constexpr std::int8_t kExtend = 100;
 constexpr std::int8_t kRetract = -100;

@@ -18,25 +18,21 @@ constexpr std::uint8_t kWiperLowest = 0;
 constexpr std::uint8_t kWiperHighest = 5;
 
 // The pointer's tip at each position. Face 243 x 112, pointer 70 x 38.
-constexpr std::array<NONLINEARITY, 6> kWiperScale = {{{{90, 34}, 0},
-                                                      {{122, 18}, 1},
-                                                      {{154, 33}, 2},
-                                                      {{161, 57}, 3},
-                                                      {{153, 83}, 4},
-                                                      {{121, 99}, 5}}};
+constexpr std::array<NONLINEARITY, 6> kWiperScale = {
+    {{{90, 34}, 0}, {{122, 18}, 1}, {{154, 33}, 2}, {{161, 57}, 3}, {{153, 83}, 4}, {{121, 99}, 5}}};
 
 double FSAPI wiper_needle(ELEMENT_NEEDLE*) { return g_state.airframe.wiper_selector; }
 
 enum Wiper : std::size_t { kWiperPointer = 1 };
 
-constinit ElementTree wiper_tree{chain(face(30528, {0, 0}, img::face),
-                                       needle(kWiperPointer, NeedleSpec{.bitmap = 30512,
-                                                                        .pivot = {122, 57},
-                                                                        .centre = {36, 19},
-                                                                        .flags = img::day,
-                                                                        .update = wiper_needle,
-                                                                        .table = kWiperScale.data(),
-                                                                        .table_size = kWiperScale.size()}))};
+constinit ElementTree wiper_tree{
+    chain(face(30528, {0, 0}, img::face), needle(kWiperPointer, NeedleSpec{.bitmap = 30512,
+                                                                           .pivot = {122, 57},
+                                                                           .centre = {36, 19},
+                                                                           .flags = img::day,
+                                                                           .update = wiper_needle,
+                                                                           .table = kWiperScale.data(),
+                                                                           .table_size = kWiperScale.size()}))};
 
 template <int Direction>
 void turn_wiper() {

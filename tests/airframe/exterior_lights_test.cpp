@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "tests/cases.h"
@@ -78,18 +78,16 @@ TEST_P(NavLights, HostLightsFollowTheSwitch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NavLights,
-    ::testing::Values(NavCase{"steady_lights_dark_host", 1, true, true, 0.0, 0.0, {kNavLightsToggle}},
-                      NavCase{"steady_puts_out_the_second_light", 1, true, true, 1.0, 1.0, {kSecondLightOff}},
-                      NavCase{"steady_host_agrees", 1, true, true, 1.0, 0.0, {}},
-                      NavCase{"off_puts_out_both_second_first", 0, true, true, 1.0, 1.0,
-                              {kSecondLightOff, kNavLightsToggle}},
-                      NavCase{"off_host_agrees", 0, true, true, 0.0, 0.0, {}},
-                      NavCase{"no_dc_puts_out_both_nav_first", 1, false, true, 1.0, 1.0,
-                              {kNavLightsToggle, kSecondLightOff}},
-                      NavCase{"no_dc_flashing_too", 2, false, true, 1.0, 0.0, {kNavLightsToggle}},
-                      NavCase{"flashing_without_pp42_burns_steady", 2, true, false, 0.0, 1.0,
-                              {kNavLightsToggle, kSecondLightOff}},
-                      NavCase{"host_not_a_number_sends_nothing", 1, true, true, kNaN, kNaN, {}}),
+    ::testing::Values(
+        NavCase{"steady_lights_dark_host", 1, true, true, 0.0, 0.0, {kNavLightsToggle}},
+        NavCase{"steady_puts_out_the_second_light", 1, true, true, 1.0, 1.0, {kSecondLightOff}},
+        NavCase{"steady_host_agrees", 1, true, true, 1.0, 0.0, {}},
+        NavCase{"off_puts_out_both_second_first", 0, true, true, 1.0, 1.0, {kSecondLightOff, kNavLightsToggle}},
+        NavCase{"off_host_agrees", 0, true, true, 0.0, 0.0, {}},
+        NavCase{"no_dc_puts_out_both_nav_first", 1, false, true, 1.0, 1.0, {kNavLightsToggle, kSecondLightOff}},
+        NavCase{"no_dc_flashing_too", 2, false, true, 1.0, 0.0, {kNavLightsToggle}},
+        NavCase{"flashing_without_pp42_burns_steady", 2, true, false, 0.0, 1.0, {kNavLightsToggle, kSecondLightOff}},
+        NavCase{"host_not_a_number_sends_nothing", 1, true, true, kNaN, kNaN, {}}),
     [](const auto& info) { return info.param.name; });
 
 // ---- The flasher over ticks --------------------------------------------------------------
@@ -132,24 +130,38 @@ const std::vector<std::uint32_t> kToNav = {kNavLightsToggle, kSecondLightOff};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Flasher,
-    ::testing::Values(
-        FlashCase{"every_tick_from_1000",
-                  {{1000, kToSecond}, {1001, {}}, {1029, {}}, {1030, kToNav}, {1031, {}}, {1059, {}},
-                   {1060, kToSecond}, {1089, {}}, {1090, kToNav}, {1120, kToSecond}}},
-        // Fewer updates than ticks (a slow frame rate, a closed window): each switch-over
-        // comes at the first update once its tick has passed, and the cycle goes on.
-        FlashCase{"missed_ticks_still_switch_over",
-                  {{1000, kToSecond}, {1029, {}}, {1031, kToNav}, {1045, {}}, {1061, kToSecond},
-                   {1090, {}}, {1092, kToNav}, {1121, kToSecond}}},
-        FlashCase{"window_closed_a_long_time",
-                  {{1000, kToSecond}, {1030, kToNav}, {5000, kToSecond}, {5029, {}}, {5030, kToNav}}},
-        FlashCase{"more_updates_than_ticks_change_nothing",
-                  {{1000, kToSecond}, {1000, {}}, {1030, kToNav}, {1030, {}}, {1060, kToSecond}, {1060, {}}}},
-        // The tick counter went back: the flasher stops and starts again afresh.
-        FlashCase{"tick_counter_went_back",
-                  {{1000, kToSecond}, {1030, kToNav}, {200, {}}, {201, kToSecond}, {231, kToNav}}},
-        FlashCase{"near_the_top_of_the_counter",
-                  {{4294967200u, kToSecond}, {4294967230u, kToNav}, {4294967260u, kToSecond}}}),
+    ::testing::Values(FlashCase{"every_tick_from_1000",
+                                {{1000, kToSecond},
+                                 {1001, {}},
+                                 {1029, {}},
+                                 {1030, kToNav},
+                                 {1031, {}},
+                                 {1059, {}},
+                                 {1060, kToSecond},
+                                 {1089, {}},
+                                 {1090, kToNav},
+                                 {1120, kToSecond}}},
+                      // Fewer updates than ticks (a slow frame rate, a closed window): each switch-over
+                      // comes at the first update once its tick has passed, and the cycle goes on.
+                      FlashCase{"missed_ticks_still_switch_over",
+                                {{1000, kToSecond},
+                                 {1029, {}},
+                                 {1031, kToNav},
+                                 {1045, {}},
+                                 {1061, kToSecond},
+                                 {1090, {}},
+                                 {1092, kToNav},
+                                 {1121, kToSecond}}},
+                      FlashCase{"window_closed_a_long_time",
+                                {{1000, kToSecond}, {1030, kToNav}, {5000, kToSecond}, {5029, {}}, {5030, kToNav}}},
+                      FlashCase{
+                          "more_updates_than_ticks_change_nothing",
+                          {{1000, kToSecond}, {1000, {}}, {1030, kToNav}, {1030, {}}, {1060, kToSecond}, {1060, {}}}},
+                      // The tick counter went back: the flasher stops and starts again afresh.
+                      FlashCase{"tick_counter_went_back",
+                                {{1000, kToSecond}, {1030, kToNav}, {200, {}}, {201, kToSecond}, {231, kToNav}}},
+                      FlashCase{"near_the_top_of_the_counter",
+                                {{4294967200u, kToSecond}, {4294967230u, kToNav}, {4294967260u, kToSecond}}}),
     [](const auto& info) { return info.param.name; });
 
 // ---- Landing lights ---------------------------------------------------------------------

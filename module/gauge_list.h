@@ -122,11 +122,11 @@
     G(eng_relight_k1, built)           \
     G(engstart_volt_k1, built)         \
     G(engstart_test_k1, later)         \
-    G(lights_nac_k1, later)            \
-    G(lights_taxi_k1, later)           \
-    G(lights_beacon_k1, later)         \
-    G(lights_nav_k1, later)            \
-    G(lights_land_k1, later)           \
+    G(lights_nac_k1, built)            \
+    G(lights_taxi_k1, built)           \
+    G(lights_beacon_k1, built)         \
+    G(lights_nav_k1, built)            \
+    G(lights_land_k1, built)           \
     G(decal_trimpa_k1, built)          \
     G(radio_navcom1_k1, built)         \
     G(radio_navcom2_k1, built)         \
@@ -226,7 +226,7 @@
     G(elec_ampvolt_line1_k2, built)    \
     G(elec_ampvolt_line2_k2, built)    \
     G(alti_sec_k1, built)              \
-    G(wiper_ctrl_k1, later)            \
+    G(wiper_ctrl_k1, built)            \
     G(ap_off_light_k1, built)          \
     G(mda_light_k1, built)             \
     G(dmeinst2_k1, later)              \

@@ -13,7 +13,18 @@ namespace acpx {
     P(double, flap_shown, flap_shown1, flap_shown2, 0.0)                                     \
     F(std::uint8_t, flap_overlay_shown, 1) /* the flap display is up on the TAT indicator */ \
     /* Parking brake */                                                                      \
-    F(std::uint8_t, parking_brake_lever, 0) /* 0 released, 1 intermediate, 2 set */
+    F(std::uint8_t, parking_brake_lever, 0) /* 0 released, 1 intermediate, 2 set */          \
+    /* Exterior lights and wipers */                                                         \
+    F(std::uint8_t, nacelle_lights_switch, 0) /* 0 off, 1 on */                              \
+    F(std::uint8_t, taxi_lights_switch, 0)    /* 0 off, 1 on; both switches of the panel */  \
+    F(std::uint8_t, beacon_switch, 0)         /* 0 off, 1 on */                              \
+    /* 0 off, 1 steady, 2 flashing; not 0: the gear indicator's lamps are dimmed */          \
+    F(std::uint8_t, nav_lights_switch, 0)                                                    \
+    /* extend/retract switch: +100 just pushed to extend, -100 to retract, back to 0 by 2 */ \
+    F(std::int8_t, landing_light_switch_travel, 0)                                           \
+    F(std::uint8_t, landing_lights_switch, 0)   /* 0 off, 1 on */                            \
+    F(std::uint8_t, landing_lights_extended, 0) /* the landing lights are extended */        \
+    F(std::uint8_t, wiper_selector, 1)          /* wiper knob position 0 to 5 */
 
 ACPX_RECORD(Airframe, ACPX_AIRFRAME_FIELDS)
 

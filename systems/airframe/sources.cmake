@@ -1,0 +1,4 @@
+list(APPEND ACPX_MODULE_SOURCES
+     systems/airframe/exterior_lights.cpp
+     systems/airframe/light_switches.cpp
+     systems/airframe/wiper.cpp)

@@ -13,7 +13,10 @@ namespace acpx {
     P(double, flap_shown, flap_shown1, flap_shown2, 0.0)                                     \
     F(std::uint8_t, flap_overlay_shown, 1) /* the flap display is up on the TAT indicator */ \
     /* Parking brake */                                                                      \
-    F(std::uint8_t, parking_brake_lever, 0) /* 0 released, 1 intermediate, 2 set */
+    F(std::uint8_t, parking_brake_lever, 0) /* 0 released, 1 intermediate, 2 set */          \
+    /* Airbrakes: the host position (token 326) above which they count as extended; */       \
+    /* 1000 with green pressure, else 2000, set by the airbrake lamps */                     \
+    F(std::uint16_t, airbrake_extended_threshold, 1000)
 
 ACPX_RECORD(Airframe, ACPX_AIRFRAME_FIELDS)
 

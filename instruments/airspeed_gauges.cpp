@@ -147,8 +147,8 @@ void asi_update() {
     s.ias.max_speed = token<63>() / 128;
 
     const bool ground = is_exactly_one(on_ground());
-    a.speeds = reference_speeds(calculate(kTotalWeight), flap_angle(),
-                                token<326>() > s.airframe.airbrake_extended_threshold);
+    a.speeds =
+        reference_speeds(calculate(kTotalWeight), flap_angle(), token<326>() > s.airframe.airbrake_extended_threshold);
     a.card = speed_card(a.speeds, ground);
     asi_tree.show(kLabelsVr, a.card_shown && a.card.lower_is_vr);
     asi_tree.show(kLabelsVapp, a.card_shown && !a.card.lower_is_vr);

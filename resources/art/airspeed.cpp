@@ -62,8 +62,7 @@ void scale_from(Canvas& c, const Uses& uses, std::uint32_t needle, std::uint32_t
 void airspeed_face(Canvas& c, const Uses& uses) {
     instrument_case(c, {103, 101}, 102);
     // From 40 knots on (below it the needle rests at the top), 10 knots a tick.
-    scale_from(c, uses, 5424, 2, 5, 100,
-               {{{185, 76}, 100}, {{128, 185}, 200}, {{17, 120}, 300}, {{77, 18}, 400}}, 16);
+    scale_from(c, uses, 5424, 2, 5, 100, {{{185, 76}, 100}, {{128, 185}, 200}, {{17, 120}, 300}, {{77, 18}, 400}}, 16);
     // The take-off and approach range, white from 100 to 200 knots.
     Scale band = needle_of(uses, 5424);
     band.inset = 1;

@@ -205,16 +205,16 @@ TEST_P(MachNeedle, SlewsToTheReadingAndRunsDownOnAFailure) {
     const MachCase& c = GetParam();
     EXPECT_DOUBLE_EQ(step_mach_needle(c.needle, c.host_mach, c.failure), c.next);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Readings, MachNeedle,
-    ::testing::Values(MachCase{"rising_10_an_update", 0, 15100, 0, 10},  // goal 750
-                      MachCase{"within_10_meets_the_goal", 745, 15100, 0, 750},
-                      MachCase{"falls_to_the_goal_at_once", 800, 15100, 0, 750},
-                      MachCase{"at_or_below_3000_the_goal_is_0", 300, 3000, 0, 0},
-                      MachCase{"failed_runs_down_10", 750, 15100, 1, 740},
-                      MachCase{"failed_stops_at_0", 10, 15100, 1, 0}, MachCase{"failed_from_4", 4, 15100, 1, 0},
-                      MachCase{"other_failure_values_count_as_working", 0, 15100, 2, 10},
-                      MachCase{"reading_not_a_number", 500, kNaN, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Readings, MachNeedle,
+                         ::testing::Values(MachCase{"rising_10_an_update", 0, 15100, 0, 10},  // goal 750
+                                           MachCase{"within_10_meets_the_goal", 745, 15100, 0, 750},
+                                           MachCase{"falls_to_the_goal_at_once", 800, 15100, 0, 750},
+                                           MachCase{"at_or_below_3000_the_goal_is_0", 300, 3000, 0, 0},
+                                           MachCase{"failed_runs_down_10", 750, 15100, 1, 740},
+                                           MachCase{"failed_stops_at_0", 10, 15100, 1, 0},
+                                           MachCase{"failed_from_4", 4, 15100, 1, 0},
+                                           MachCase{"other_failure_values_count_as_working", 0, 15100, 2, 10},
+                                           MachCase{"reading_not_a_number", 500, kNaN, 0, 0}));
 
 }  // namespace
 }  // namespace acpx

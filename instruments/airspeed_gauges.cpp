@@ -92,7 +92,7 @@ constexpr MovingImageSpec tens_tape_spec(std::uint32_t bitmap, std::uint32_t fla
             .x_min = 10,
             .x_max = 0,
             .update_x = tape_position,
-            .y_min = 0,
+            .y_min = 1,
             .y_max = 1,
             .update_y = constant_one};
 }

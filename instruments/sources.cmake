@@ -1,6 +1,8 @@
 list(APPEND ACPX_MODULE_SOURCES
      instruments/altimeters.cpp
      instruments/altimeter_gauges.cpp
+     instruments/airspeed.cpp
+     instruments/airspeed_gauges.cpp
      instruments/clock.cpp
      instruments/clock_gauge.cpp
      instruments/deviation.cpp

@@ -33,4 +33,11 @@ ACPX_RECORD(Nav, ACPX_NAV_FIELDS)
 
 ACPX_RECORD(Ralt, ACPX_RALT_FIELDS)
 
+// The airspeed indicator (tarvek ias_k1); its repeater shows the same two needles.
+#define ACPX_IAS_FIELDS(F, P, Q)                                                            \
+    F(double, airspeed_shown, 40.0) /* knots, where the airspeed needle stands, 0 to 400 */ \
+    F(double, max_speed, 40.0)      /* knots, the maximum allowed speed (striped needle) */
+
+ACPX_RECORD(Ias, ACPX_IAS_FIELDS)
+
 }  // namespace acpx

@@ -61,7 +61,7 @@
     G(emerg_lev_k1, built)             \
     G(panelnight_k1, built)            \
     G(elec_conv_k1, built)             \
-    G(ias_k1, later)                   \
+    G(ias_k1, built)                   \
     G(fdadi_k1, later)                 \
     G(pdi_k1, built)                   \
     G(alti_old_k1, built)              \
@@ -71,7 +71,7 @@
     G(vsi_k1, later)                   \
     G(turn_k1, later)                  \
     G(horiz_sec_k1, later)             \
-    G(mach_k1, later)                  \
+    G(mach_k1, built)                  \
     G(rpm_1_k1, built)                 \
     G(rpm_2_k1, built)                 \
     G(nozzle_1_k1, built)              \

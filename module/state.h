@@ -29,6 +29,7 @@ namespace acpx {
     S(Airframe, airframe, ACPX_AIRFRAME_FIELDS) \
     S(Fd, fd, ACPX_FD_FIELDS)                   \
     S(Nav, nav, ACPX_NAV_FIELDS)                \
+    S(Ias, ias, ACPX_IAS_FIELDS)                \
     S(Ralt, ralt, ACPX_RALT_FIELDS)             \
     S(Fltinst, fltinst, ACPX_FLTINST_FIELDS)    \
     S(Ap, ap, ACPX_AP_FIELDS)                   \

@@ -24,7 +24,10 @@ namespace acpx {
     F(std::int8_t, landing_light_switch_travel, 0)                                           \
     F(std::uint8_t, landing_lights_switch, 0)   /* 0 off, 1 on */                            \
     F(std::uint8_t, landing_lights_extended, 0) /* the landing lights are extended */        \
-    F(std::uint8_t, wiper_selector, 1)          /* wiper knob position 0 to 5 */
+    F(std::uint8_t, wiper_selector, 1)          /* wiper knob position 0 to 5 */             \
+    /* Airbrakes: the host position (token 326) above which they count as extended; */       \
+    /* 1000 with green pressure, else 2000, set by the airbrake lamps */                     \
+    F(std::uint16_t, airbrake_extended_threshold, 1000)
 
 ACPX_RECORD(Airframe, ACPX_AIRFRAME_FIELDS)
 

@@ -134,5 +134,18 @@ TEST_F(Runtime, CalculatorResultIsZeroWhenTheHostKnowsNoValue) {
     EXPECT_EQ(calculate("(A:TOTAL WEIGHT,kilogram)"), 41000.0);
 }
 
+// A host that fails an expression without writing its result: the reading is 0 (an
+// airspeed indicator then shows its card's lowest speeds), never what the double held.
+std::int32_t FSAPI failing_calculator(const char*, double*, std::int32_t*, const char**) { return 0; }
+TEST_F(Runtime, CalculatorResultIsZeroWhenTheHostFailsWithoutWritingIt) {
+    PANELS failing = *ImportTable.panels.services;
+    failing.execute_calculator_code = failing_calculator;
+    PANELS* const real = ImportTable.panels.services;
+    ImportTable.panels.services = &failing;
+    const double weight = calculate("(A:TOTAL WEIGHT,kilogram)");
+    ImportTable.panels.services = real;
+    EXPECT_EQ(weight, 0.0);
+}
+
 }  // namespace
 }  // namespace acpx

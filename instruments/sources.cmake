@@ -4,4 +4,8 @@ list(APPEND ACPX_MODULE_SOURCES
      instruments/clock.cpp
      instruments/clock_gauge.cpp
      instruments/deviation.cpp
-     instruments/pdi.cpp)
+     instruments/pdi.cpp
+     instruments/secondary.cpp
+     instruments/standby_horizon.cpp
+     instruments/turn_indicator.cpp
+     instruments/vsi.cpp)

@@ -68,9 +68,9 @@
     G(ralt_k1, built)                  \
     G(vor_k1, later)                   \
     G(adf_k1, later)                   \
-    G(vsi_k1, later)                   \
-    G(turn_k1, later)                  \
-    G(horiz_sec_k1, later)             \
+    G(vsi_k1, built)                   \
+    G(turn_k1, built)                  \
+    G(horiz_sec_k1, built)             \
     G(mach_k1, later)                  \
     G(rpm_1_k1, built)                 \
     G(rpm_2_k1, built)                 \

@@ -107,7 +107,7 @@ void update() {
 
 }  // namespace
 
-GAUGEHDR gauge_horiz_sec_k1 = gauge_header("tarvek horiz_sec_k1", tree.element_list(), 419, nullptr,
-                                           on_install_and_pre_update<reset, update>);
+GAUGEHDR gauge_horiz_sec_k1 =
+    gauge_header("tarvek horiz_sec_k1", tree.element_list(), 419, nullptr, on_install_and_pre_update<reset, update>);
 
 }  // namespace acpx

@@ -23,16 +23,16 @@ namespace {
 enum Turn : std::size_t { kBall = 1, kTubeMarks, kNeedle };
 
 struct TurnIndicator {
-    double turn = 0;      // the needle's value, host units, -1200..+1200
-    double ball = 0;      // ball position, host units
-    double ball_rise = 0; // how far the ball has climbed its tube
+    double turn = 0;       // the needle's value, host units, -1200..+1200
+    double ball = 0;       // ball position, host units
+    double ball_rise = 0;  // how far the ball has climbed its tube
 };
 TurnIndicator turn;
 
 double FSAPI turn_needle(ELEMENT_NEEDLE*) { return clamp_to_dial(turn.turn, -1200.0, 1200.0); }
 // The ball moves 0.3 pixels a host unit across, and rises 0.05 pixels a unit of height.
 double FSAPI ball_across(ELEMENT_SLIDER*) { return turn.ball * 0.3; }
-double FSAPI ball_up(ELEMENT_SLIDER*) { return turn.ball_rise * -0.05; }
+double FSAPI ball_up(ELEMENT_SLIDER*) { return 0.0 - 0.05 * turn.ball_rise; }
 
 // The needle's table: the 500 marks either side of the centre, and its stops.
 constexpr std::array<NONLINEARITY, 5> kTurnTable = {{

@@ -40,15 +40,15 @@ constexpr std::array<NONLINEARITY, 13> kVsiTable = {{
     {{166, 79}, 6000},
 }};
 
-constinit ElementTree tree{chain(face(9008, {0, 0}, img::face),
-                                 needle(kNeedle, NeedleSpec{.bitmap = 9024,
-                                                            .pivot = {90, 90},
-                                                            .centre = {27, 7},
-                                                            .flags = img::layer,
-                                                            .update = vertical_speed_needle,
-                                                            .token = 65,
-                                                            .table = kVsiTable.data(),
-                                                            .table_size = kVsiTable.size()}))};
+constinit ElementTree tree{
+    chain(face(9008, {0, 0}, img::face), needle(kNeedle, NeedleSpec{.bitmap = 9024,
+                                                                    .pivot = {90, 90},
+                                                                    .centre = {27, 7},
+                                                                    .flags = img::layer,
+                                                                    .update = vertical_speed_needle,
+                                                                    .token = 65,
+                                                                    .table = kVsiTable.data(),
+                                                                    .table_size = kVsiTable.size()}))};
 
 void update() { g_state.fltinst.vertical_speed = vertical_speed_fpm(token<65>()); }
 

@@ -16,13 +16,13 @@ namespace {
 // What the shown value does over successive updates: its first values, and where it ends.
 struct Path {
     const char* name;
-    double start;     // shown value before the first update
-    bool erecting;    // re-erecting mark before the first update
-    bool supply;      // supply over the whole path
-    double real;      // the host's attitude
+    double start;               // shown value before the first update
+    bool erecting;              // re-erecting mark before the first update
+    bool supply;                // supply over the whole path
+    double real;                // the host's attitude
     std::vector<double> first;  // the first shown values
-    double end;       // where it settles
-    int updates;      // updates it takes to settle (the settled value included)
+    double end;                 // where it settles
+    int updates;                // updates it takes to settle (the settled value included)
     bool erecting_after;
 };
 
@@ -53,20 +53,19 @@ TEST_P(HorizonBank, ShownBankUpdateByUpdate) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Paths, HorizonBank,
-    ::testing::Values(
-        Path{"on_supply_follows_the_bank", 12, false, true, 25, {25}, 25, 1, false},
-        // From the rest position at -30: up one degree an update to 28, then 30.
-        Path{"erects_up_to_30_degrees", -30, true, true, 30, {-29, -28}, 30, 59, false},
-        // Down to -88, then -90.
-        Path{"erects_down_to_minus_90", -30, true, true, -90, {-31, -32}, -90, 59, false},
-        // At 170: down to -180, on from 179.9 to 171.9, then 170.
-        Path{"erects_through_180_to_170", -30, true, true, 170, {-31}, 170, 160, false},
-        Path{"near_the_rest_position_at_once", -30, true, true, -29, {-29}, -29, 1, false},
-        // Supply lost at 170: up to 180, over to -180, up to -32, then rests at -30.
-        Path{"topples_from_170_over_the_top", 170, false, false, 170, {171, 172}, -30, 160, true},
-        Path{"topples_from_level_to_the_rest_position", 0, false, false, 0, {-1, -2}, -30, 30, true},
-        Path{"topples_from_steep_left_bank", 90, false, false, 90, {89}, -30, 119, true},
-        Path{"topples_from_steep_right_bank", -90, false, false, -90, {-89}, -30, 59, true}));
+    ::testing::Values(Path{"on_supply_follows_the_bank", 12, false, true, 25, {25}, 25, 1, false},
+                      // From the rest position at -30: up one degree an update to 28, then 30.
+                      Path{"erects_up_to_30_degrees", -30, true, true, 30, {-29, -28}, 30, 59, false},
+                      // Down to -88, then -90.
+                      Path{"erects_down_to_minus_90", -30, true, true, -90, {-31, -32}, -90, 59, false},
+                      // At 170: down to -180, on from 179.9 to 171.9, then 170.
+                      Path{"erects_through_180_to_170", -30, true, true, 170, {-31}, 170, 160, false},
+                      Path{"near_the_rest_position_at_once", -30, true, true, -29, {-29}, -29, 1, false},
+                      // Supply lost at 170: up to 180, over to -180, up to -32, then rests at -30.
+                      Path{"topples_from_170_over_the_top", 170, false, false, 170, {171, 172}, -30, 160, true},
+                      Path{"topples_from_level_to_the_rest_position", 0, false, false, 0, {-1, -2}, -30, 30, true},
+                      Path{"topples_from_steep_left_bank", 90, false, false, 90, {89}, -30, 119, true},
+                      Path{"topples_from_steep_right_bank", -90, false, false, -90, {-89}, -30, 59, true}));
 
 // The edge the aircraft's tables draw: the path from -30 to 170, point by point.
 TEST(HorizonBank, ErectingTo170PassesThroughMinus180Then179_9) {
@@ -114,19 +113,18 @@ TEST_P(HorizonPitch, ShownPitchUpdateByUpdate) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Paths, HorizonPitch,
-    ::testing::Values(
-        Path{"on_supply_follows_the_pitch", 0, false, true, 5, {5}, 5, 1, false},
-        // 5 degrees nose down: falls to -13, then rests at -14.7 and must re-erect.
-        Path{"topples_from_nose_down", 5, false, false, 5, {4, 3}, -14.7, 19, true},
-        // And back: up to 3.3, then 5.
-        Path{"re_erects_to_nose_down", -14.7, true, true, 5, {-13.7, -12.7}, 5, 20, false},
-        // Nose up 25 (host -25): rises to -17, then rests.
-        Path{"topples_from_nose_up", -25, false, false, -25, {-24, -23}, -14.7, 9, true},
-        // Between -17 and -13 the bar stays where it is, and needs no re-erection.
-        Path{"near_the_rest_position_it_stays", -15, false, false, -15, {-15}, -15, 1, false},
-        // Supply back during the fall: no re-erection, the real pitch at once.
-        Path{"supply_back_during_the_fall", 2, false, true, 5, {5}, 5, 1, false},
-        Path{"re_erects_nose_up_at_once", -14.7, true, true, -20, {-20}, -20, 1, false}));
+    ::testing::Values(Path{"on_supply_follows_the_pitch", 0, false, true, 5, {5}, 5, 1, false},
+                      // 5 degrees nose down: falls to -13, then rests at -14.7 and must re-erect.
+                      Path{"topples_from_nose_down", 5, false, false, 5, {4, 3}, -14.7, 19, true},
+                      // And back: up to 3.3, then 5.
+                      Path{"re_erects_to_nose_down", -14.7, true, true, 5, {-13.7, -12.7}, 5, 20, false},
+                      // Nose up 25 (host -25): rises to -17, then rests.
+                      Path{"topples_from_nose_up", -25, false, false, -25, {-24, -23}, -14.7, 9, true},
+                      // Between -17 and -13 the bar stays where it is, and needs no re-erection.
+                      Path{"near_the_rest_position_it_stays", -15, false, false, -15, {-15}, -15, 1, false},
+                      // Supply back during the fall: no re-erection, the real pitch at once.
+                      Path{"supply_back_during_the_fall", 2, false, true, 5, {5}, 5, 1, false},
+                      Path{"re_erects_nose_up_at_once", -14.7, true, true, -20, {-20}, -20, 1, false}));
 
 TEST(HorizonFlag, ShownForALostSupplyOrAFailedSource) {
     EXPECT_FALSE(standby_horizon_failed(true, false));
@@ -161,9 +159,7 @@ struct VsiCase {
     double host, fpm;
 };
 class VerticalSpeed : public ::testing::TestWithParam<VsiCase> {};
-TEST_P(VerticalSpeed, FeetPerMinute) {
-    EXPECT_NEAR(vertical_speed_fpm(GetParam().host), GetParam().fpm, 0.05);
-}
+TEST_P(VerticalSpeed, FeetPerMinute) { EXPECT_NEAR(vertical_speed_fpm(GetParam().host), GetParam().fpm, 0.05); }
 INSTANTIATE_TEST_SUITE_P(Cases, VerticalSpeed,
                          ::testing::Values(VsiCase{"level", 0, 0}, VsiCase{"ten_metres_a_second_up", 2560, 1968.6},
                                            VsiCase{"five_metres_a_second_down", -1280, -984.3}));

@@ -107,10 +107,11 @@ void bank_index(Canvas& c, const Uses&) {
     cairo_fill(cr);
 }
 
-// The fixed aircraft: wings either side of a centre dot, on the line 14 pixels down.
+// The fixed aircraft: wings either side of a centre dot. The strip stands 10 pixels up in
+// its window, which reaches 34 pixels down to the instrument's centre line.
 void aircraft_symbol(Canvas& c, const Uses&) {
     cairo_t* cr = c.cr();
-    const double mx = c.w() / 2.0, y = 14;
+    const double mx = c.w() / 2.0, y = 44;
     set(cr, dim(c, {1.0, 0.55, 0.1}));
     cairo_set_line_width(cr, 5);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -218,10 +219,10 @@ ACPX_ART_AREA(secondary_instruments) {
         night(8832, 8720),
         picture(8736, {232, 232}, bank_index),
         night(8960, 8736),
-        picture(8752, {154, 20}, aircraft_symbol),
+        picture(8752, {154, 64}, aircraft_symbol),
         night(8976, 8752),
-        mask_art(8753, {154, 54}),
-        mask_art(8977, {154, 54}),
+        mask_art(8753, {154, 44}),
+        mask_art(8977, {154, 44}),
         picture(8768, {30, 22}, failure_flag),
         night(8992, 8768),
         face(9072, 181, turn_face),

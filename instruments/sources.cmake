@@ -1,6 +1,8 @@
 list(APPEND ACPX_MODULE_SOURCES
      instruments/altimeters.cpp
      instruments/altimeter_gauges.cpp
+     instruments/bearing.cpp
+     instruments/bearing_indicators.cpp
      instruments/clock.cpp
      instruments/clock_gauge.cpp
      instruments/deviation.cpp

@@ -8,9 +8,10 @@
 
 namespace acpx {
 
-#define ACPX_FD_FIELDS(F, P, Q)                                                    \
-    F(std::uint8_t, mode, 0)        /* selector: 0 SB, 1 BL, 2 FI, 3 VOR, 4 APP */ \
-    F(double, pitch_reference, 0.0) /* thumbwheel, whole degrees -24..+24, nose up + */
+#define ACPX_FD_FIELDS(F, P, Q)                                                               \
+    F(std::uint8_t, mode, 0)              /* selector: 0 SB, 1 BL, 2 FI, 3 VOR, 4 APP */      \
+    F(double, pitch_reference, 0.0)       /* thumbwheel, whole degrees -24..+24, nose up + */ \
+    F(std::uint32_t, selected_heading, 0) /* degrees 0..359, and 360 after +10 from 350; set on the ADF indicator */
 
 #define ACPX_AP_FIELDS(F, P, Q)                                                                          \
     /* The autopilot's own (its panel writes them) */                                                    \

@@ -66,11 +66,11 @@
     G(pdi_k1, built)                   \
     G(alti_old_k1, built)              \
     G(ralt_k1, built)                  \
-    G(vor_k1, later)                   \
-    G(adf_k1, later)                   \
-    G(vsi_k1, later)                   \
-    G(turn_k1, later)                  \
-    G(horiz_sec_k1, later)             \
+    G(vor_k1, built)                   \
+    G(adf_k1, built)                   \
+    G(vsi_k1, built)                   \
+    G(turn_k1, built)                  \
+    G(horiz_sec_k1, built)             \
     G(mach_k1, built)                  \
     G(rpm_1_k1, built)                 \
     G(rpm_2_k1, built)                 \

@@ -85,8 +85,8 @@
     G(oiltemp_1_k1, built)             \
     G(oiltemp_2_k1, built)             \
     G(tat_k1, built)                   \
-    G(airbrakes_ind_k1, later)         \
-    G(airbrakes_warn_k1, later)        \
+    G(airbrakes_ind_k1, built)         \
+    G(airbrakes_warn_k1, built)        \
     G(omi_sw_k1, built)                \
     G(synch_sw_k1, built)              \
     G(synch_light_k1, built)           \
@@ -110,7 +110,7 @@
     G(pedestnight_k1, built)           \
     G(thr_hpbp_left_k1, built)         \
     G(thr_hpbp_right_k1, built)        \
-    G(spdbrk_lev_k1, later)            \
+    G(spdbrk_lev_k1, built)            \
     G(flaps_lev_k1, later)             \
     G(gear_lev_k1, later)              \
     G(parkb_lev_k1, later)             \

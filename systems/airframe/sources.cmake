@@ -1,4 +1,5 @@
 list(APPEND ACPX_MODULE_SOURCES
+     systems/airframe/airbrakes.cpp
      systems/airframe/exterior_lights.cpp
      systems/airframe/light_switches.cpp
      systems/airframe/wiper.cpp)

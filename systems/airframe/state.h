@@ -27,7 +27,9 @@ namespace acpx {
     F(std::uint8_t, wiper_selector, 1)          /* wiper knob position 0 to 5 */             \
     /* Airbrakes: the host position (token 326) above which they count as extended; */       \
     /* 1000 with green pressure, else 2000, set by the airbrake lamps */                     \
-    F(std::uint16_t, airbrake_extended_threshold, 1000)
+    F(std::uint16_t, airbrake_extended_threshold, 1000)                                      \
+    /* airbrake lever: 0 in, 1 out (host commanded), 2 out without green pressure */         \
+    F(std::uint8_t, airbrake_lever, 0)
 
 ACPX_RECORD(Airframe, ACPX_AIRFRAME_FIELDS)
 

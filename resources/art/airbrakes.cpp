@@ -16,13 +16,12 @@ void lever_plate(Canvas& c, const Uses&) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, 8);
     cairo_set_source_rgb(cr, 0.07, 0.07, 0.07);
-    cairo_move_to(cr, 24, 14);
+    cairo_move_to(cr, 24, 16);
     cairo_line_to(cr, 24, 132);
     cairo_stroke(cr);
-    label(c, "AIR", {9, 12}, 6);
-    label(c, "BRAKES", {24, 142}, 6);
-    label(c, "IN", {41, 22}, 5.5);
-    label(c, "OUT", {38, 126}, 5.5);
+    label(c, "AIRBRAKES", {24, 9}, 5.5);
+    label(c, "IN", {43, 28}, 5);
+    label(c, "OUT", {42, 140}, 5);
 }
 
 // The lever: a rod up the slot from the picture's foot, its black T-handle at `grip_y`.
@@ -36,10 +35,10 @@ Draw airbrake_lever(double grip_y) {
         cairo_line_to(cr, 24, grip_y);
         cairo_stroke(cr);
         const double dim = c.night() ? 0.55 : 1.0;
-        cairo_rectangle(cr, 6, grip_y - 9, 36, 18);
+        cairo_rectangle(cr, 13, grip_y - 9, 22, 18);
         cairo_set_source_rgb(cr, 0.1 * dim, 0.1 * dim, 0.1 * dim);
         cairo_fill(cr);
-        cairo_rectangle(cr, 8, grip_y - 7, 32, 4);
+        cairo_rectangle(cr, 15, grip_y - 7, 18, 4);
         cairo_set_source_rgb(cr, 0.35 * dim, 0.35 * dim, 0.35 * dim);
         cairo_fill(cr);
     };

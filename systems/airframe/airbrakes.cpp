@@ -106,7 +106,7 @@ void lamps_update() {
 
 enum Warning : std::size_t { kWarningLamp = 0 };
 
-constinit ElementTree warning_tree{icon(kWarningLamp, 10592, {0, 0}, hidden(img::night))};
+constinit ElementTree warning_tree{face(kWarningLamp, 10592, {0, 0}, hidden(img::night))};
 
 void warning_update() {
     warning_tree.show(kWarningLamp, airbrake_warning(g_state.elec.dc_bus_powered == 1, token<326>(), token<327>(),

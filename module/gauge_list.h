@@ -212,7 +212,7 @@
     G(eng2_extinct_k1, later)          \
     G(toggle_pan_fail, later)          \
     G(failures_k1, later)              \
-    G(dmeinst_k1, later)               \
+    G(dmeinst_k1, built)               \
     G(hfbox_k1, later)                 \
     G(elec_alt_lh_k2, built)           \
     G(elec_alt_rh_k2, built)           \
@@ -229,7 +229,7 @@
     G(wiper_ctrl_k1, built)            \
     G(ap_off_light_k1, built)          \
     G(mda_light_k1, built)             \
-    G(dmeinst2_k1, later)              \
+    G(dmeinst2_k1, built)              \
     G(panel_display, later)            \
     G(panel_overview, later)           \
     G(panload, later)

@@ -66,19 +66,18 @@ constexpr std::uint32_t kDrumDay = 6224, kWindowDay = 6225, kDrumNight = 9472, k
 
 template <Readout R>
 constexpr auto readout_chain(std::uint32_t night_face, std::uint32_t night_bar) {
-    return chain(face(28720, {0, 0}, img::day), icon(kNightFace, night_face, {0, 0}, hidden(img::night)),
-                 moving_image(kUnitsDay, vertical_strip(kDrumDay, {67, 21}, img::day, 10, units<R>, kWindowDay)),
-                 moving_image(kTensDay, vertical_strip(kDrumDay, {51, 21}, img::day, 10, tens<R>, kWindowDay)),
-                 moving_image(kHundredsDay, vertical_strip(kDrumDay, {35, 21}, img::day, 10, hundreds<R>, kWindowDay)),
-                 moving_image(kUnitsNight,
-                              vertical_strip(kDrumNight, {67, 21}, hidden(img::night), 10, units<R>, kWindowNight)),
-                 moving_image(kTensNight,
-                              vertical_strip(kDrumNight, {51, 21}, hidden(img::night), 10, tens<R>, kWindowNight)),
-                 moving_image(kHundredsNight,
-                              vertical_strip(kDrumNight, {35, 21}, hidden(img::night), 10, hundreds<R>, kWindowNight)),
-                 icon(kBarDay, 27008, {35, 31}, hidden(img::day)), icon(kBarNight, night_bar, {35, 31}, hidden(img::night)),
-                 icon(kMilesDay, 28688, {77, 32}, img::day), icon(kMilesNight, 28704, {77, 32}, hidden(img::night)),
-                 icon(kDme2Day, 28752, {77, 32}, hidden(img::day)), icon(kDme2Night, 28768, {77, 32}, hidden(img::night)));
+    return chain(
+        face(28720, {0, 0}, img::day), icon(kNightFace, night_face, {0, 0}, hidden(img::night)),
+        moving_image(kUnitsDay, vertical_strip(kDrumDay, {67, 21}, img::day, 10, units<R>, kWindowDay)),
+        moving_image(kTensDay, vertical_strip(kDrumDay, {51, 21}, img::day, 10, tens<R>, kWindowDay)),
+        moving_image(kHundredsDay, vertical_strip(kDrumDay, {35, 21}, img::day, 10, hundreds<R>, kWindowDay)),
+        moving_image(kUnitsNight, vertical_strip(kDrumNight, {67, 21}, hidden(img::night), 10, units<R>, kWindowNight)),
+        moving_image(kTensNight, vertical_strip(kDrumNight, {51, 21}, hidden(img::night), 10, tens<R>, kWindowNight)),
+        moving_image(kHundredsNight,
+                     vertical_strip(kDrumNight, {35, 21}, hidden(img::night), 10, hundreds<R>, kWindowNight)),
+        icon(kBarDay, 27008, {35, 31}, hidden(img::day)), icon(kBarNight, night_bar, {35, 31}, hidden(img::night)),
+        icon(kMilesDay, 28688, {77, 32}, img::day), icon(kMilesNight, 28704, {77, 32}, hidden(img::night)),
+        icon(kDme2Day, 28752, {77, 32}, hidden(img::day)), icon(kDme2Night, 28768, {77, 32}, hidden(img::night)));
 }
 
 constinit ElementTree first_tree{readout_chain<kFirst>(28736, 28672)};

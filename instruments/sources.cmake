@@ -8,6 +8,8 @@ list(APPEND ACPX_MODULE_SOURCES
      instruments/clock.cpp
      instruments/clock_gauge.cpp
      instruments/deviation.cpp
+     instruments/dme.cpp
+     instruments/dme_gauges.cpp
      instruments/pdi.cpp
      instruments/secondary.cpp
      instruments/standby_horizon.cpp

@@ -56,7 +56,7 @@
     G(hydrau_press_red_k1, built)      \
     G(hydrau_brakes_norm_k1, built)    \
     G(hydrau_brakes_stby_k1, built)    \
-    G(callsigns_k1, later)             \
+    G(callsigns_k1, built)             \
     G(servos_k1, built)                \
     G(emerg_lev_k1, built)             \
     G(panelnight_k1, built)            \
@@ -130,10 +130,10 @@
     G(decal_trimpa_k1, built)          \
     G(radio_navcom1_k1, built)         \
     G(radio_navcom2_k1, built)         \
-    G(radio_tadg1_k1, later)           \
+    G(radio_tadg1_k1, built)           \
     G(eclairsup_k1, built)             \
-    G(radio_selcal_k1, later)          \
-    G(radar_set_k1, later)             \
+    G(radio_selcal_k1, built)          \
+    G(radar_set_k1, built)             \
     G(radio_adf1_k1, built)            \
     G(radio_adf2_k1, built)            \
     G(radio_tsp_k1, built)             \
@@ -212,8 +212,8 @@
     G(eng2_extinct_k1, later)          \
     G(toggle_pan_fail, later)          \
     G(failures_k1, later)              \
-    G(dmeinst_k1, later)               \
-    G(hfbox_k1, later)                 \
+    G(dmeinst_k1, built)               \
+    G(hfbox_k1, built)                 \
     G(elec_alt_lh_k2, built)           \
     G(elec_alt_rh_k2, built)           \
     G(elec_ac_gndpwr_k2, built)        \
@@ -229,7 +229,7 @@
     G(wiper_ctrl_k1, built)            \
     G(ap_off_light_k1, built)          \
     G(mda_light_k1, built)             \
-    G(dmeinst2_k1, later)              \
+    G(dmeinst2_k1, built)              \
     G(panel_display, later)            \
     G(panel_overview, later)           \
     G(panload, later)

@@ -22,9 +22,14 @@ constexpr Side kRadioSet2 = Side::right;
     P(std::uint8_t, adf_selectivity, adf1_selectivity, adf2_selectivity, 1)    /* 1 "SHARP", 0 "BROAD" */           \
     P(std::int8_t, adf_loop, adf1_loop, adf2_loop, 0)                          /* "LOOP" knob, -30 to 30 */         \
     P(std::uint8_t, adf_tenths_mode, adf1_tenths_mode, adf2_tenths_mode, 0)    /* 1: the right knob tunes tenths */ \
-    F(std::uint8_t, xpdr_mode, 2)      /* transponder 0 "OFF", 1 "STBY", 2 "ON", 3 "LO SENS" */                     \
-    F(std::uint8_t, xpdr_alt_lever, 1) /* 0 up "ALT RPTG", 1 down "OFF" / "IDENT" */                                \
-    F(std::uint8_t, xpdr_test, 0)      /* "TEST" button, hold-to-press counter */
+    F(std::uint8_t, xpdr_mode, 2)          /* transponder 0 "OFF", 1 "STBY", 2 "ON", 3 "LO SENS" */                 \
+    F(std::uint8_t, xpdr_alt_lever, 1)     /* 0 up "ALT RPTG", 1 down "OFF" / "IDENT" */                            \
+    F(std::uint8_t, xpdr_test, 0)          /* "TEST" button, hold-to-press counter */                               \
+    F(std::uint8_t, cabin_sign_switch1, 0) /* 0 "OFF", 1 "FASTEN BELTS", 2 "OPENING DOOR ALLOWED" */                \
+    F(std::uint8_t, cabin_sign_switch2, 0) /* 0 "OFF", 1 "NO SMOKING" */                                            \
+    F(std::uint8_t, radar_range, 0)        /* 0 "OFF", 1 "STBY", 2 "20", 3 "50", 4 "150" */                         \
+    F(std::uint8_t, radar_contour, 0)      /* "CONTOUR" lever: 0 down, 1 up */                                      \
+    F(std::uint8_t, radar_stab, 0)         /* "STAB" lever: 0 down, 1 up */
 
 ACPX_RECORD(Radio, ACPX_RADIO_FIELDS)
 

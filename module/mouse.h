@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "module/gauges.h"
+#include "module/host.h"
 #include "module/state.h"
 
 namespace acpx {
@@ -50,6 +51,14 @@ constexpr auto areas_of(const MOUSERECT& head, const Rest&... rest) {
 template <void (*Action)()>
 std::int32_t FSAPI on_click(PIXPOINT*, std::uint32_t) {
     Action();
+    return 0;
+}
+
+// An area that sends the host's key event `Event` (value 0) on every call, whatever the
+// state: a tuning knob's half, a code wheel's arrow.
+template <std::uint32_t Event>
+std::int32_t FSAPI send_event(PIXPOINT*, std::uint32_t) {
+    send_key_event(Event);
     return 0;
 }
 

@@ -107,11 +107,6 @@ auto& tree_of() {
         return tree2;
 }
 
-template <std::uint32_t Event>
-void send() {
-    send_key_event(Event);
-}
-
 // The right knob: units, or in tenths mode tenths, which brings up the tenths drum.
 template <Side Set, std::uint32_t Units, std::uint32_t Tenths>
 void units_or_tenths() {
@@ -141,10 +136,10 @@ template <Side Set>
 constexpr auto box_areas() {
     constexpr TuneEvents e = kTuneEvents[Set];
     return areas_of(
-        parent({0, 0, 0, 0}), area({60, 73, 26, 45}, CURSOR_UPARROW, CLICK_LEFT_REPEAT, on_click<send<e.hundreds_up>>),
-        area({34, 73, 26, 45}, CURSOR_DOWNARROW, CLICK_LEFT_REPEAT, on_click<send<e.hundreds_down>>),
-        area({119, 103, 26, 45}, CURSOR_UPARROW, CLICK_LEFT_REPEAT, on_click<send<e.tens_up>>),
-        area({93, 103, 26, 45}, CURSOR_DOWNARROW, CLICK_LEFT_REPEAT, on_click<send<e.tens_down>>),
+        parent({0, 0, 0, 0}), area({60, 73, 26, 45}, CURSOR_UPARROW, CLICK_LEFT_REPEAT, send_event<e.hundreds_up>),
+        area({34, 73, 26, 45}, CURSOR_DOWNARROW, CLICK_LEFT_REPEAT, send_event<e.hundreds_down>),
+        area({119, 103, 26, 45}, CURSOR_UPARROW, CLICK_LEFT_REPEAT, send_event<e.tens_up>),
+        area({93, 103, 26, 45}, CURSOR_DOWNARROW, CLICK_LEFT_REPEAT, send_event<e.tens_down>),
         area({180, 73, 26, 45}, CURSOR_UPARROW, CLICK_LEFT_REPEAT,
              on_click<units_or_tenths<Set, e.units_up, e.tenths_up>>),
         area({164, 73, 26, 45}, CURSOR_DOWNARROW, CLICK_LEFT_REPEAT,

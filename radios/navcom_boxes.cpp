@@ -127,25 +127,20 @@ auto& tree_of() {
         return tree2;
 }
 
-template <std::uint32_t Event>
-void send() {
-    send_key_event(Event);
-}
-
 // The knob halves send their event on every call, repeated while held; the frequency
 // changes in the host and the drums follow.
 template <Side Set>
 constexpr auto box_areas() {
     constexpr KnobEvents e = kKnobEvents[Set];
     return areas_of(parent({0, 0, 0, 0}),
-                    area({150, 13, 29, 28}, CURSOR_UPARROW, CLICK_LEFT_REPEAT, on_click<send<e.com_whole_up>>),
-                    area({150, 41, 29, 28}, CURSOR_DOWNARROW, CLICK_LEFT_REPEAT, on_click<send<e.com_whole_down>>),
-                    area({179, 13, 29, 28}, CURSOR_UPARROW, CLICK_LEFT_REPEAT, on_click<send<e.com_fraction_up>>),
-                    area({179, 41, 29, 28}, CURSOR_DOWNARROW, CLICK_LEFT_REPEAT, on_click<send<e.com_fraction_down>>),
-                    area({150, 69, 29, 28}, CURSOR_UPARROW, CLICK_LEFT_REPEAT, on_click<send<e.nav_whole_up>>),
-                    area({150, 97, 29, 28}, CURSOR_DOWNARROW, CLICK_LEFT_REPEAT, on_click<send<e.nav_whole_down>>),
-                    area({179, 69, 29, 28}, CURSOR_UPARROW, CLICK_LEFT_REPEAT, on_click<send<e.nav_fraction_up>>),
-                    area({179, 97, 29, 28}, CURSOR_DOWNARROW, CLICK_LEFT_REPEAT, on_click<send<e.nav_fraction_down>>),
+                    area({150, 13, 29, 28}, CURSOR_UPARROW, CLICK_LEFT_REPEAT, send_event<e.com_whole_up>),
+                    area({150, 41, 29, 28}, CURSOR_DOWNARROW, CLICK_LEFT_REPEAT, send_event<e.com_whole_down>),
+                    area({179, 13, 29, 28}, CURSOR_UPARROW, CLICK_LEFT_REPEAT, send_event<e.com_fraction_up>),
+                    area({179, 41, 29, 28}, CURSOR_DOWNARROW, CLICK_LEFT_REPEAT, send_event<e.com_fraction_down>),
+                    area({150, 69, 29, 28}, CURSOR_UPARROW, CLICK_LEFT_REPEAT, send_event<e.nav_whole_up>),
+                    area({150, 97, 29, 28}, CURSOR_DOWNARROW, CLICK_LEFT_REPEAT, send_event<e.nav_whole_down>),
+                    area({179, 69, 29, 28}, CURSOR_UPARROW, CLICK_LEFT_REPEAT, send_event<e.nav_fraction_up>),
+                    area({179, 97, 29, 28}, CURSOR_DOWNARROW, CLICK_LEFT_REPEAT, send_event<e.nav_fraction_down>),
                     area({47, 78, 22, 38}, CURSOR_DOWNARROW, CLICK_LEFT, set_to<&Radio::nav_selector, Set, 0>),
                     area({69, 78, 22, 38}, CURSOR_UPARROW, CLICK_LEFT, set_to<&Radio::nav_selector, Set, 2>),
                     area({47, 22, 22, 38}, CURSOR_DOWNARROW, CLICK_LEFT, set_to<&Radio::com_selector, Set, 0>),

@@ -54,25 +54,20 @@ constinit ElementTree tree{
           moving_image(vertical_strip(kStrip, {109, 22}, img::layer, 8, roll<1>, kWindow)),
           moving_image(vertical_strip(kStrip, {97, 22}, img::layer, 8, roll<0>, kWindow)))};
 
-template <std::uint32_t Event>
-void send() {
-    send_key_event(Event);
-}
-
 template <int Direction>
 void mode_step() {
     step_knob(g_state.radio.xpdr_mode, Direction, std::uint8_t{0}, std::uint8_t{3}, false);
 }
 
 constinit auto areas =
-    areas_of(parent({0, 0, 0, 0}), area({47, 35, 29, 24}, CURSOR_UPARROW, CLICK_LEFT_REPEAT, on_click<send<0x10073>>),
-             area({47, 59, 29, 24}, CURSOR_DOWNARROW, CLICK_LEFT_REPEAT, on_click<send<0x10397>>),
-             area({76, 35, 29, 24}, CURSOR_UPARROW, CLICK_LEFT_REPEAT, on_click<send<0x10074>>),
-             area({76, 59, 29, 24}, CURSOR_DOWNARROW, CLICK_LEFT_REPEAT, on_click<send<0x10398>>),
-             area({137, 35, 29, 24}, CURSOR_UPARROW, CLICK_LEFT_REPEAT, on_click<send<0x10075>>),
-             area({137, 59, 29, 24}, CURSOR_DOWNARROW, CLICK_LEFT_REPEAT, on_click<send<0x10399>>),
-             area({166, 35, 29, 24}, CURSOR_UPARROW, CLICK_LEFT_REPEAT, on_click<send<0x10076>>),
-             area({166, 59, 29, 24}, CURSOR_DOWNARROW, CLICK_LEFT_REPEAT, on_click<send<0x1039A>>),
+    areas_of(parent({0, 0, 0, 0}), area({47, 35, 29, 24}, CURSOR_UPARROW, CLICK_LEFT_REPEAT, send_event<0x10073>),
+             area({47, 59, 29, 24}, CURSOR_DOWNARROW, CLICK_LEFT_REPEAT, send_event<0x10397>),
+             area({76, 35, 29, 24}, CURSOR_UPARROW, CLICK_LEFT_REPEAT, send_event<0x10074>),
+             area({76, 59, 29, 24}, CURSOR_DOWNARROW, CLICK_LEFT_REPEAT, send_event<0x10398>),
+             area({137, 35, 29, 24}, CURSOR_UPARROW, CLICK_LEFT_REPEAT, send_event<0x10075>),
+             area({137, 59, 29, 24}, CURSOR_DOWNARROW, CLICK_LEFT_REPEAT, send_event<0x10399>),
+             area({166, 35, 29, 24}, CURSOR_UPARROW, CLICK_LEFT_REPEAT, send_event<0x10076>),
+             area({166, 59, 29, 24}, CURSOR_DOWNARROW, CLICK_LEFT_REPEAT, send_event<0x1039A>),
              area({17, 4, 29, 31}, CURSOR_DOWNARROW, CLICK_LEFT, on_click<mode_step<-1>>),
              area({46, 4, 29, 31}, CURSOR_UPARROW, CLICK_LEFT, on_click<mode_step<+1>>),
              area({195, 7, 25, 20}, CURSOR_HAND, CLICK_LEFT, switch_to<&Radio::xpdr_alt_lever, 0>),

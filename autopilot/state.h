@@ -8,13 +8,19 @@
 
 namespace acpx {
 
-#define ACPX_FD_FIELDS(F, P, Q)                                                               \
-    F(std::uint8_t, mode, 0)              /* selector: 0 SB, 1 BL, 2 FI, 3 VOR, 4 APP */      \
-    F(double, pitch_reference, 0.0)       /* thumbwheel, whole degrees -24..+24, nose up + */ \
-    F(std::uint32_t, selected_heading, 0) /* degrees 0..359, and 360 after +10 from 350; set on the ADF indicator */
+#define ACPX_FD_FIELDS(F, P, Q)                                                                                      \
+    F(std::uint8_t, mode, 0)              /* selector: 0 SB, 1 BL, 2 FI, 3 VOR, 4 APP */                             \
+    F(double, pitch_reference, 0.0)       /* thumbwheel, whole degrees -24..+24, nose up + */                        \
+    F(std::uint32_t, selected_heading, 0) /* degrees 0..359, and 360 after +10 from 350; set on the ADF indicator */ \
+    /* The flight-director computer's outputs that the autopilot follows */                                          \
+    F(std::uint32_t, intercept_heading, 0) /* heading to fly in the radio modes, degrees */                          \
+    F(std::uint8_t, lateral_active, 0)     /* radio steering asked for bank since signal */                          \
+    F(std::uint8_t, glide_state, 0)        /* 0 not armed, 1 armed, 2 captured */                                    \
+    F(double, vs_target, -850.0)           /* glide path vertical speed, m/s x 256 */
 
 #define ACPX_AP_FIELDS(F, P, Q)                                                                          \
     /* The autopilot's own (its panel writes them) */                                                    \
+    F(std::uint8_t, ready_switch, 0)  /* the ready switch: 1 on */                                       \
     F(std::uint8_t, engaged_latch, 0) /* set while the host's autopilot is on; ENGAGE clears it */       \
     F(std::uint8_t, glide_latch, 0)   /* GLIDE P. engaged and not yet dropped */                         \
     F(std::uint8_t, glide_mode, 0)    /* GLIDE P. mode selected */                                       \

@@ -9,6 +9,7 @@ namespace acpx {
 
 #define ACPX_WARN_FIELDS(F, P, Q)                                                                                     \
     P(std::uint8_t, engine_fire, engine1_fire, engine2_fire, 0) /* engine fire active */                              \
+    F(std::uint8_t, overspeed, 0)                               /* overspeed warning active; sounds the gear horn */  \
     F(std::uint8_t, engine1_extinguished, 0)                    /* extinguisher fired on that engine */               \
     /* Chime requests, each 0 idle, 1 requested, 2 chimed; the chime's number in brackets */                          \
     F(std::uint8_t, servo_chime, 0)                                                     /* servo-control pumps (2) */ \
@@ -23,6 +24,9 @@ namespace acpx {
     F(std::uint8_t, chime_lock, 0) /* number of the chime last sounded; 0 free */
 #define ACPX_FAILURES_FIELDS(F, P, Q)                                                                          \
     P(std::uint8_t, gen_failed, gen1_failed, gen2_failed, 0)     /* 0 none, 1 failed, 2 and its breaker off */ \
+    F(std::uint8_t, engine1_fire, 0)                             /* 0 none, 1 burning, 3 put out */            \
+    F(std::uint8_t, engine1_fail_row, 0)                         /* engine 1 failure row state */              \
+    F(std::uint8_t, easy_start_row, 0)                           /* EASY START row state */                    \
     F(std::uint8_t, green_loss, 0)                               /* 1 green contents lost */                   \
     F(std::uint8_t, green_leak, 0)                               /* 1 green leak running */                    \
     P(std::uint8_t, green_pump, green_pump_lh, green_pump_rh, 0) /* 1 engine pump failed; never cleared */

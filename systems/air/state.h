@@ -1,4 +1,4 @@
-// Air conditioning, pressurisation and ice protection state.
+// Air conditioning, pressurisation and ice protection state, a section each.
 #pragma once
 
 #include <cstdint>
@@ -7,11 +7,40 @@
 
 namespace acpx {
 
-#define ACPX_AIR_FIELDS(F, P, Q)                                                                       \
-    F(float, diff_pressure, 0.0f)                /* cabin differential pressure, psi */                \
-    F(std::uint8_t, cabin_low_pressure_chime, 0) /* chime request 13: 0 idle, 1 requested, 2 chimed */ \
-    F(std::uint8_t, excess_temp_chime, 0)        /* chime request 15 */
+// Air conditioning and ventilation: bleed master valves, packs, zone temperatures.
+#define ACPX_AIRCOND_FIELDS(F, P, Q)                                                                         \
+    P(std::uint8_t, bleed_available, bleed_available_left, bleed_available_right, 0) /* engine N2 >= 30 % */ \
+    P(std::uint8_t, master_valve, master_valve_left, master_valve_right, 0)          /* opening 0..100 */    \
+    F(std::uint8_t, pack_switch_left, 1)                                             /* 0 closed, 1 open */  \
+    F(std::uint8_t, pack_switch_right, 0)                                            /* 0 closed, 1 open */  \
+    P(std::uint8_t, pack_valve, pack_valve_left, pack_valve_right, 0)                /* opening 0..255 */    \
+    F(std::uint8_t, excess_temp_chime, 0) /* chime request 15: 0 idle, 1 requested, 2 chimed */
+
+// Cabin pressurisation.
+#define ACPX_PRESSU_FIELDS(F, P, Q)                                                      \
+    F(float, cabin_altitude, 0.0f)               /* cabin pressure altitude, feet */     \
+    F(float, diff_pressure, 0.0f)                /* cabin differential pressure, psi */  \
+    F(std::uint8_t, cabin_low_pressure, 0)       /* DC live and cabin above 10,500 ft */ \
+    F(std::uint8_t, cabin_low_pressure_chime, 0) /* chime request 13: 0 idle, 1 requested, 2 chimed */
+
+// Ice protection: probe and windshield heaters, engine and wing anti-icing, ice detector.
+#define ACPX_ICE_FIELDS(F, P, Q)                                                                          \
+    F(std::uint8_t, heater_switch1, 0)      /* captain's pitot and feel heaters; the host's pitot heat */ \
+    F(std::uint8_t, heater_switch2, 0)      /* first officer's pitot and feel heaters */                  \
+    F(std::uint8_t, heater_switch3, 0)      /* the ice detector heater */                                 \
+    F(std::uint8_t, heater_switch4, 0)      /* static heaters */                                          \
+    F(std::uint8_t, engine_ice_detected, 0) /* ice detected with an engine anti-ice switch off */
+
+#define ACPX_AIR_FIELDS(F, P, Q) ACPX_AIRCOND_FIELDS(F, P, Q) ACPX_PRESSU_FIELDS(F, P, Q) ACPX_ICE_FIELDS(F, P, Q)
 
 ACPX_RECORD(Air, ACPX_AIR_FIELDS)
+
+// Air for the cabin and the anti-icing: at least one side delivers it, its pack valve and
+// its bleed master valve fully open with engine bleed available.
+constexpr bool air_supply_established(const Air& air) {
+    for (Side s : kSides)
+        if (air.pack_valve[s] == 255 && air.master_valve[s] == 100 && air.bleed_available[s] == 1) return true;
+    return false;
+}
 
 }  // namespace acpx

@@ -14,6 +14,10 @@ namespace acpx {
     F(std::uint8_t, flap_overlay_shown, 1) /* the flap display is up on the TAT indicator */ \
     /* Parking brake */                                                                      \
     F(std::uint8_t, parking_brake_lever, 0) /* 0 released, 1 intermediate, 2 set */          \
+    /* Doors and ground services */                                                          \
+    F(std::uint8_t, door_request, 0)   /* forward door open requested */                     \
+    F(std::uint8_t, stairs_request, 0) /* airport stairs requested */                        \
+    F(double, forward_door_value, 0.0) /* last "forward_door_open" the door panel read */    \
     /* Exterior lights and wipers */                                                         \
     F(std::uint8_t, nacelle_lights_switch, 0) /* 0 off, 1 on */                              \
     F(std::uint8_t, taxi_lights_switch, 0)    /* 0 off, 1 on; both switches of the panel */  \

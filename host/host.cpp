@@ -4,11 +4,27 @@
 #include <cmath>
 #include <cstring>
 
+#include "host/aircraft.h"
 #include "host/drawing.h"
 #include "host/format.h"
 #include "host/panel_config.h"
 
 namespace acpx::host {
+
+namespace {
+// The aircraft's view of the host: its tokens and calculator answers.
+class AircraftHost final : public AircraftValues {
+public:
+    explicit AircraftHost(Host& host) : host_(host) {}
+    double token(std::uint32_t id) const override { return host_.token(id); }
+    void set_token(std::uint32_t id, double value) override { host_.set_token(id, value); }
+    double calc(std::string_view expression) const override { return host_.calc(expression); }
+    void set_calc(std::string_view expression, double value) override { host_.set_calc(expression, value); }
+
+private:
+    Host& host_;
+};
+}  // namespace
 
 namespace {
 
@@ -393,6 +409,11 @@ void Host::run_frame() {
     // exactly one a frame whatever rounding the clock's sum would bring.
     tokens_[1].n = std::floor(time_base_ * 18.0 + static_cast<double>(frames_since_time_) * 18.0 / options_.fps);
     tokens_[604].n = tokens_[607].n = clock();
+    if (aircraft_) {
+        AircraftHost values(*this);
+        aircraft_->advance(clock() - aircraft_clock_, values);
+        aircraft_clock_ = clock();
+    }
 
     for (const Window& w : windows_)
         if (w.open)
@@ -563,6 +584,25 @@ double Host::named(std::string_view name) const { return named_by_id(NamedIds::i
 
 void Host::set_calc(std::string_view expression, double value) { calc_[std::string(expression)] = value; }
 
+double Host::calc(std::string_view expression) const {
+    auto it = calc_.find(expression);
+    return it == calc_.end() ? 0.0 : it->second;
+}
+
+// ---- The aircraft ---------------------------------------------------------------
+
+void Host::set_aircraft(bool on) {
+    if (!on) {
+        aircraft_.reset();
+        return;
+    }
+    if (aircraft_) return;
+    aircraft_ = std::make_unique<Aircraft>();
+    AircraftHost values(*this);
+    aircraft_->load(values);
+    aircraft_clock_ = clock();
+}
+
 std::int32_t Host::calculate(const char* code, double* result, std::int32_t* int_result,
                              const char** string_result) const {
     double value = 0;
@@ -596,6 +636,10 @@ void Host::key_event(std::uint32_t event, std::uint32_t value) {
         keys_.push_back(KeyEvent{event, value});
     else if (keys_not_kept_ < UINT64_MAX)
         ++keys_not_kept_;
+    if (aircraft_) {
+        AircraftHost values(*this);
+        aircraft_->key_event(event, value, values);
+    }
     if (event == KEY_PANEL_WINDOW_TOGGLE) window_command(WindowOp::toggle, value);
     if (event == KEY_PANEL_WINDOW_OPEN) window_command(WindowOp::open, value);
     if (event == KEY_PANEL_WINDOW_CLOSE) window_command(WindowOp::close, value);

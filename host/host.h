@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,7 @@
 namespace acpx::host {
 
 struct PanelConfig;
+class Aircraft;
 
 enum class Button { left, right, move };
 
@@ -153,6 +155,13 @@ public:
     void set_named(std::string_view name, double value);
     double named(std::string_view name) const;  // 0 until set
     void set_calc(std::string_view expression, double value);
+    double calc(std::string_view expression) const;  // what the host answers for it, 0 unless set
+
+    // ---- The aircraft behind the host (host/aircraft.h) ----
+    // Switched on, it loads its fuel and answers the module's key events from then on, and
+    // moves with the clock at the start of each frame; switched off, its tokens stay.
+    void set_aircraft(bool on);
+    bool aircraft() const { return aircraft_ != nullptr; }
 
     // ---- User ----
     void click(std::string_view gauge, std::int32_t x, std::int32_t y, Button button = Button::left);
@@ -300,6 +309,9 @@ private:
 
     std::vector<KeyEvent> keys_;
     std::uint64_t keys_not_kept_ = 0;
+
+    std::unique_ptr<Aircraft> aircraft_;
+    double aircraft_clock_ = 0;  // the clock at the aircraft's last step
 
     std::unordered_map<std::string, std::size_t> field_by_name_;
     std::vector<SoundTrack> sound_tracks_;

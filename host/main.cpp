@@ -1,7 +1,7 @@
 // panelhost: plays the simulator's part for the gauge module. Loads the module through
 // its exports, places its gauges from a panel configuration, and runs scenario scripts.
 //
-//     panelhost [--module FILE] [--panel FILE] [--fps N] [--bitmaps DIR] SCRIPT...
+//     panelhost [--module FILE] [--panel FILE] [--fps N] [--bitmaps DIR] [--aircraft] SCRIPT...
 //
 // Exit status: 0 when every expect held, 1 when one failed, 2 when an input could not be
 // used. Standard output carries nothing but the lines of `show` commands.
@@ -36,7 +36,7 @@ namespace {
 using namespace acpx::host;
 
 constexpr const char* USAGE =
-    "Usage: panelhost [--module FILE] [--panel FILE] [--fps N] [--bitmaps DIR] SCRIPT...\n"
+    "Usage: panelhost [--module FILE] [--panel FILE] [--fps N] [--bitmaps DIR] [--aircraft] SCRIPT...\n"
     "\n"
     "Runs scenario scripts against the gauge module, playing the simulator's panel system.\n"
     "\n"
@@ -45,6 +45,8 @@ constexpr const char* USAGE =
     "  --fps N        visual frames per host second (default: 18)\n"
     "  --bitmaps DIR  the gauge bitmaps that render draws, NUMBER.bmp (default: bitmaps/\n"
     "                 beside the module; render is a feature of the Linux panelhost)\n"
+    "  --aircraft     a simple aircraft behind the host from the start: key events move\n"
+    "                 its values (as the script command aircraft on)\n"
     "  SCRIPT         scenario files, run in order as one scenario; - reads standard input\n"
     "\n"
     "Exit status: 0 when every expect held, 1 when an expect failed, 2 when an input\n"
@@ -111,6 +113,7 @@ struct Arguments {
     double fps = 18;
     std::vector<std::string> scripts;
     bool help = false;
+    bool aircraft = false;
 };
 
 Arguments parse_arguments(int argc, char** argv) {
@@ -120,6 +123,10 @@ Arguments parse_arguments(int argc, char** argv) {
         std::string arg = argv[i];
         if (options && arg == "--") {
             options = false;
+            continue;
+        }
+        if (options && arg == "--aircraft") {
+            a.aircraft = true;
             continue;
         }
         if (options && (arg == "--help" || arg == "-h")) {
@@ -193,6 +200,7 @@ int run(int argc, char** argv) {
     PanelConfig panel = parse_panel_config(args.panel, read_file(args.panel, "panel configuration"), panel_options);
     for (const std::string& w : panel.warnings) std::cerr << w << '\n';
     host.load_panel(panel);
+    if (args.aircraft) host.set_aircraft(true);
 
     std::vector<Command> commands;
     for (const std::string& script : args.scripts) {

@@ -111,6 +111,7 @@ constexpr VerbRow kVerbs[] = {
     {"click", Verb::click, "click G X Y [left|right|move]"},
     {"hold", Verb::hold, "hold G X Y N"},
     {"render", Verb::render, "render W FILE.png"},
+    {"aircraft", Verb::aircraft, "aircraft on|off"},
     {"show", Verb::show,
      "show state F | element G I | value G I | keys | sounds | volume NAME | windows | token N | named NAME | gauges"},
     {"expect", Verb::expect,
@@ -414,6 +415,10 @@ void parse_command(Command& c, const std::vector<Word>& w) {
             c.windows.push_back(static_cast<std::uint32_t>(whole(w[1], 0, UINT32_MAX, "a window number")));
             c.name = name_word(w[2]);
             break;
+        case Verb::aircraft:
+            need(w.size() == 2 && !w[1].quoted && (w[1].text == "on" || w[1].text == "off"), u);
+            c.on = w[1].text == "on";
+            break;
         case Verb::show:
         case Verb::expect:
             parse_query(c, w);
@@ -711,6 +716,9 @@ void execute(const Command& c, Host& host, std::ostream& out, std::ostream& err,
             break;
         case Verb::calc:
             host.set_calc(c.name, c.value);
+            break;
+        case Verb::aircraft:
+            host.set_aircraft(c.on);
             break;
         case Verb::click:
             host.click(c.name, c.x, c.y, c.button);

@@ -27,7 +27,7 @@ struct Word {
 // or malformed quoted text.
 std::vector<Word> split_words(std::string_view line);
 
-enum class Verb { open, close, toggle, frame, time, token, named, calc, click, hold, render, show, expect };
+enum class Verb { open, close, toggle, frame, time, token, named, calc, click, hold, render, show, expect, aircraft };
 enum class Query { state, element, value, keys, sounds, volume, windows, token, named, gauges };
 
 struct Command {
@@ -43,6 +43,7 @@ struct Command {
     std::int32_t x = 0, y = 0;  // click, hold
     Button button = Button::left;
     double value = 0;  // time, token, named, calc
+    bool on = false;   // aircraft
 
     // expect: the words after the query's own arguments, as written, and what they say.
     std::vector<Word> expected;

@@ -14,10 +14,13 @@ namespace {
 struct EngineTokens {
     std::uint32_t n1, n2, egt, oil_temp, oil_pressure, fuel_flow, throttle, mixture, selector, valve;
     std::uint32_t starter, throttle_up, throttle_down, throttle_cut, rich, lean, selector_base;
+    const char* rpm;  // named variable of the turbine's revolutions a minute
 };
 constexpr std::array<EngineTokens, 2> kEngines = {{
-    {624, 625, 567, 561, 562, 638, 558, 560, 307, 895, 0x102FC, 0x101AC, 0x101AE, 0x101AF, 0x101BF, 0x101C3, 0x101A3},
-    {643, 644, 577, 571, 572, 657, 568, 570, 906, 896, 0x102FD, 0x101B1, 0x101B3, 0x101B4, 0x101C4, 0x101C8, 0x103D4},
+    {624, 625, 567, 561, 562, 638, 558, 560, 307, 895, 0x102FC, 0x101AC, 0x101AE, 0x101AF, 0x101BF, 0x101C3, 0x101A3,
+     "leftTurbineRPM"},
+    {643, 644, 577, 571, 572, 657, 568, 570, 906, 896, 0x102FD, 0x101B1, 0x101B3, 0x101B4, 0x101C4, 0x101C8, 0x103D4,
+     "rightTurbineRPM"},
 }};
 constexpr std::uint32_t kTankSelectorCount = 6;  // 0 off, 1 all, 2..5 the four wing tanks
 
@@ -152,10 +155,11 @@ double approach(double value, double target, double step) {
     return value < target ? std::min(value + step, target) : std::max(value - step, target);
 }
 
-// First-order lag towards `target` with time constant `tau` over `dt` seconds.
+// First-order lag towards `target` with time constant `tau` over `dt` seconds (the
+// implicit step, stable for any step and free of the platform's exponential).
 double lag(double value, double target, double tau, double dt) {
     if (!std::isfinite(value)) return target;
-    return value + (target - value) * (1 - std::exp(-dt / tau));
+    return value + (target - value) * (dt / (tau + dt));
 }
 
 int wrap(int v, int lowest, int highest) {
@@ -272,6 +276,7 @@ void advance_engine(const EngineTokens& e, bool starter, double dt, AircraftValu
     const double power = lit ? std::clamp((n2 - kIdleN2) / (kTakeOffN2 - kIdleN2), 0.0, 1.0) : 0.0;
 
     host.set_token(e.n2, n2);
+    host.set_named(e.rpm, n2 * kRpmAt100 / 100);
     host.set_token(e.n1, std::max(0.0, (n2 - kN1AtZero) * 100 / (100 - kN1AtZero)));
     const double egt = rankine_to_celsius(host.token(e.egt));
     host.set_token(e.egt, celsius_to_rankine(lag(egt, lit ? kIdleEgt + power * (kTakeOffEgt - kIdleEgt) : air,

@@ -26,6 +26,7 @@ public:
     virtual void set_token(std::uint32_t id, double value) = 0;
     virtual double calc(std::string_view expression) const = 0;
     virtual void set_calc(std::string_view expression, double value) = 0;
+    virtual void set_named(std::string_view name, double value) = 0;
 };
 
 namespace aircraft {
@@ -39,6 +40,7 @@ inline constexpr double kTakeOffN2 = 100.0;       // at full throttle
 inline constexpr double kAccelerationRate = 2.5;  // N2 percent a second, a lit engine speeding up
 inline constexpr double kDecelerationRate = 3.0;  // slowing down, lit or not
 inline constexpr double kN1AtZero = 10.0;         // N1 = (N2 - 10) x 100 / 90, 0 below
+inline constexpr double kRpmAt100 = 8000.0;       // turbine revolutions a minute at 100 % N2
 inline constexpr double kIdleEgt = 320.0;         // degrees Celsius at idle
 inline constexpr double kTakeOffEgt = 650.0;      // at take-off power
 inline constexpr double kEgtRiseTime = 4.0;       // seconds, the time constant of a lit engine

@@ -20,6 +20,7 @@ public:
     void set_token(std::uint32_t id, double value) override { host_.set_token(id, value); }
     double calc(std::string_view expression) const override { return host_.calc(expression); }
     void set_calc(std::string_view expression, double value) override { host_.set_calc(expression, value); }
+    void set_named(std::string_view name, double value) override { host_.set_named(name, value); }
 
 private:
     Host& host_;

@@ -29,9 +29,11 @@ public:
         return it == calcs.end() ? 0.0 : it->second;
     }
     void set_calc(std::string_view e, double value) override { calcs[std::string(e)] = value; }
+    void set_named(std::string_view name, double value) override { named[std::string(name)] = value; }
 
     std::map<std::uint32_t, double> tokens;
     std::map<std::string, double> calcs;
+    std::map<std::string, double> named;
 };
 
 struct EventCase {
@@ -217,6 +219,7 @@ TEST(AircraftEngines, ThrottleMovesN2BetweenIdleAndTakeOffAndTheTankDrains) {
     const double level = v.token(291);
     run(a, v, 60, false);
     EXPECT_NEAR(v.token(625), kTakeOffN2, 1e-9);
+    EXPECT_NEAR(v.named["leftTurbineRPM"], kRpmAt100, 1e-9);
     EXPECT_NEAR(v.token(638), kTakeOffFuelFlow, 1e-9);
     // 7000 lb/h for a minute less the run-up: about 17 gallons of 1250.
     const double gallons = (level - v.token(291)) / kFullLevel * kMainCapacity;

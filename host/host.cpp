@@ -408,8 +408,8 @@ void Host::run_frame() {
     ++total_frames_;
     // Token 1 from the frame count itself, so that at 18 frames a second it rises by
     // exactly one a frame whatever rounding the clock's sum would bring.
-    tokens_[1].n = std::floor(time_base_ * 18.0 + static_cast<double>(frames_since_time_) * 18.0 / options_.fps);
-    tokens_[604].n = tokens_[607].n = clock();
+    flat_tokens_[1].n = std::floor(time_base_ * 18.0 + static_cast<double>(frames_since_time_) * 18.0 / options_.fps);
+    flat_tokens_[604].n = flat_tokens_[607].n = clock();
     if (aircraft_) {
         AircraftHost values(*this);
         aircraft_->advance(clock() - aircraft_clock_, values);
@@ -510,7 +510,7 @@ void Host::record_values(Gauge& g) {
 void Host::set_token(std::uint32_t id, double value) {
     if (id == TOKEN_NONE) throw Error("token 0 is not a token variable");
     if (is_clock_token(id)) throw Error("token " + format_uint(id) + " belongs to the clock; set the time instead");
-    Token& t = tokens_[id];
+    Token& t = token_slot(id);
     if (token_is_bcd(id)) {
         auto d = whole_number(value, 0, UINT32_MAX);
         if (!d)
@@ -521,16 +521,38 @@ void Host::set_token(std::uint32_t id, double value) {
     }
 }
 
+Host::Token& Host::token_slot(std::uint32_t id) { return id < kFlatTokens ? flat_tokens_[id] : far_tokens_[id]; }
+
+const Host::Token* Host::find_token(std::uint32_t id) const {
+    if (id < kFlatTokens) return &flat_tokens_[id];
+    auto it = far_tokens_.find(id);
+    return it == far_tokens_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::uint32_t> Host::tokens_read() const {
+    std::vector<std::uint32_t> ids;
+    for (std::uint32_t id = 1; id < kFlatTokens; ++id)
+        if (token_read_[id]) ids.push_back(id);
+    ids.insert(ids.end(), far_tokens_read_.begin(), far_tokens_read_.end());
+    return ids;
+}
+
+std::vector<std::string> Host::calculations_asked() const { return {calc_asked_.begin(), calc_asked_.end()}; }
+
 double Host::token(std::uint32_t id) const {
-    auto it = tokens_.find(id);
-    if (it == tokens_.end()) return 0;
-    return token_is_bcd(id) ? static_cast<double>(it->second.d) : it->second.n;
+    const Token* t = find_token(id);
+    if (!t) return 0;
+    return token_is_bcd(id) ? static_cast<double>(t->d) : t->n;
 }
 
 void Host::lookup(MODULE_VAR* var) const {
     if (!var) return;
-    auto it = tokens_.find(var->id);
-    Token t = it == tokens_.end() || var->id == TOKEN_NONE ? Token{} : it->second;
+    if (var->id < kFlatTokens)
+        token_read_[var->id] = true;
+    else if (far_tokens_read_.size() < kFlatTokens)
+        far_tokens_read_.insert(var->id);
+    const Token* found = var->id == TOKEN_NONE ? nullptr : find_token(var->id);
+    Token t = found ? *found : Token{};
     if (token_is_bcd(var->id)) {
         var->var_value.n = 0;
         var->var_value.d = t.d;
@@ -555,6 +577,12 @@ public:
         return id;
     }
     static bool valid(std::int32_t id) { return id >= 1 && static_cast<std::size_t>(id) <= table().size(); }
+    static std::vector<std::string> names() {
+        std::vector<std::string> n;
+        for (const auto& [name, id] : table()) n.push_back(name);
+        std::sort(n.begin(), n.end());
+        return n;
+    }
 
 private:
     static std::unordered_map<std::string, std::int32_t>& table() {
@@ -564,6 +592,8 @@ private:
 };
 
 }  // namespace
+
+std::vector<std::string> Host::named_registered() const { return NamedIds::names(); }
 
 std::int32_t Host::register_named(const char* name) {
     if (!name) return -1;
@@ -607,8 +637,12 @@ void Host::set_aircraft(bool on) {
 std::int32_t Host::calculate(const char* code, double* result, std::int32_t* int_result,
                              const char** string_result) const {
     double value = 0;
-    if (code)
-        if (auto it = calc_.find(std::string_view(code)); it != calc_.end()) value = it->second;
+    if (code) {
+        const std::string_view expression(code);
+        if (auto it = calc_.find(expression); it != calc_.end()) value = it->second;
+        if (calc_asked_.size() < 1024 && calc_asked_.find(expression) == calc_asked_.end())
+            calc_asked_.emplace(expression);
+    }
     if (result) *result = value;
     if (int_result) {
         // Truncated and clamped; NaN gives 0.

@@ -26,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -209,6 +210,11 @@ public:
     std::vector<SoundChange> take_sounds();
     const std::vector<KeyEvent>& keys() const { return keys_; }
 
+    // ---- What the module has asked of the host since it was created ----
+    std::vector<std::uint32_t> tokens_read() const;       // ascending
+    std::vector<std::string> named_registered() const;    // every name registered in this process
+    std::vector<std::string> calculations_asked() const;  // the expressions, in order
+
     // ---- The lines the scenario queries print ----
     std::string show_state(std::string_view field) const;
     std::string show_element(std::string_view gauge, std::size_t index) const;
@@ -302,7 +308,16 @@ private:
 
     double time_base_ = 0;
     std::uint64_t frames_since_time_ = 0, total_frames_ = 0;
-    std::unordered_map<std::uint32_t, Token> tokens_;
+    // Token values: a flat table for the simulator's token numbers, a map beyond it.
+    static constexpr std::uint32_t kFlatTokens = 4096;
+    std::vector<Token> flat_tokens_ = std::vector<Token>(kFlatTokens);
+    std::unordered_map<std::uint32_t, Token> far_tokens_;
+    Token& token_slot(std::uint32_t id);
+    const Token* find_token(std::uint32_t id) const;
+    // What the module has asked of the host: for the soak, which feeds exactly these.
+    mutable std::vector<bool> token_read_ = std::vector<bool>(kFlatTokens);
+    mutable std::set<std::uint32_t> far_tokens_read_;
+    mutable std::set<std::string, std::less<>> calc_asked_;
 
     std::unordered_map<std::int32_t, double> named_;  // by identifier; 0 until set
     std::map<std::string, double, std::less<>> calc_;

@@ -4,6 +4,7 @@
 // Owns: diag.show_electrical. Reads: panel.lighting_mode, air.diff_pressure,
 // fltinst.vertical_speed, the battery model of elec, token variable 633.
 #include <cstdio>
+#include <cstring>
 
 #include "module/elements.h"
 #include "module/gauge.h"
@@ -15,26 +16,42 @@ namespace acpx {
 
 namespace {
 
-// Writes the value with six decimals into the string's text and returns it; a huge
-// value is cut at the text's end rather than overflowing it.
-double show(ELEMENT_STRING* string, double value) {
-    std::snprintf(string->text, sizeof string->text, "%1.6f", value);
+// What a read-out's text shows: the value it was last written from, bit for bit (so that
+// NaN, and -0 against 0, count as they print).
+struct Written {
+    double value = 0;
+    bool valid = false;
+    bool same(double v) const { return valid && std::memcmp(&value, &v, sizeof v) == 0; }
+};
+
+// Writes the value with six decimals into the string's text, only when it differs from
+// what the text shows, and returns it; a huge value is cut at the text's end rather than
+// overflowing it.
+double show(ELEMENT_STRING* string, Written& written, double value) {
+    if (!written.same(value)) {
+        std::snprintf(string->text, sizeof string->text, "%1.6f", value);
+        written = {value, true};
+    }
     return value;
 }
 
 bool electrical() { return g_state.diag.show_electrical == 1; }
 
+Written written[4];
+
 double FSAPI lighting_or_charge(ELEMENT_STRING* s) {
-    return show(s, electrical() ? g_state.elec.battery_charge : g_state.panel.lighting_mode);
+    return show(s, written[0], electrical() ? g_state.elec.battery_charge : g_state.panel.lighting_mode);
 }
 double FSAPI token_or_capacity(ELEMENT_STRING* s) {
-    return show(s, electrical() ? static_cast<double>(g_state.elec.battery_capacity) : s->source[0].var_value.n);
+    return show(s, written[1],
+                electrical() ? static_cast<double>(g_state.elec.battery_capacity) : s->source[0].var_value.n);
 }
 double FSAPI pressure_or_elapsed(ELEMENT_STRING* s) {
-    return show(s, electrical() ? static_cast<double>(g_state.elec.charge_clock_elapsed) : g_state.air.diff_pressure);
+    return show(s, written[2],
+                electrical() ? static_cast<double>(g_state.elec.charge_clock_elapsed) : g_state.air.diff_pressure);
 }
 double FSAPI vertical_speed_or_current(ELEMENT_STRING* s) {
-    return show(s, electrical() ? g_state.elec.battery_current : g_state.fltinst.vertical_speed);
+    return show(s, written[3], electrical() ? g_state.elec.battery_current : g_state.fltinst.vertical_speed);
 }
 
 constexpr StringSpec readout(PIXPOINT position, std::uint32_t token, STRING_UPDATE_CALLBACK update) {

@@ -431,7 +431,9 @@ double Host::token_value(const MODULE_VAR& var) const {
     return token_is_bcd(var.id) ? static_cast<double>(var.var_value.d) : var.var_value.n;
 }
 
-void Host::refresh(MODULE_VAR& var) const { lookup(&var); }
+void Host::refresh(MODULE_VAR& var) const {
+    if (var.id != TOKEN_NONE) lookup(&var);
+}
 
 void Host::record_values(Gauge& g) {
     g.ran = true;
@@ -667,10 +669,12 @@ void Host::window_command(WindowOp op, std::uint32_t ident) {
 }
 
 void Host::key_event(std::uint32_t event, std::uint32_t value) {
-    if (keys_.size() < options_.key_log_limit)
+    if (!log_keys_) {
+    } else if (keys_.size() < options_.key_log_limit) {
         keys_.push_back(KeyEvent{event, value});
-    else if (keys_not_kept_ < UINT64_MAX)
+    } else if (keys_not_kept_ < UINT64_MAX) {
         ++keys_not_kept_;
+    }
     if (aircraft_) {
         AircraftHost values(*this);
         aircraft_->key_event(event, value, values);
@@ -886,10 +890,8 @@ void Host::drain_sounds() {
                     if (playing) t = SoundTrack{}, change = SoundChangeKind::stop;
                     break;
             }
-            if (change) {
-                const char* name = inspect_->sound_names[r.sound];
-                sound_changes_.push_back(SoundChange{*change, name ? name : "#" + format_uint(r.sound)});
-            }
+            if (change && log_sounds_ && sound_changes_.size() < kKeyLogLimit)
+                sound_changes_.emplace_back(*change, r.sound);
         }
         if (n < SOUND_BATCH) break;
     }
@@ -899,7 +901,12 @@ void Host::drain_sounds() {
 std::vector<SoundChange> Host::take_sounds() {
     drain_sounds();  // a test bed may call module code directly, outside any host call
     std::vector<SoundChange> out;
-    out.swap(sound_changes_);
+    out.reserve(sound_changes_.size());
+    for (auto [kind, sound] : sound_changes_) {
+        const char* name = inspect_->sound_names[sound];
+        out.push_back(SoundChange{kind, name ? name : "#" + format_uint(sound)});
+    }
+    sound_changes_.clear();
     return out;
 }
 

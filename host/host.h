@@ -208,6 +208,10 @@ public:
     KeyLog take_key_log();
     std::vector<KeyEvent> take_keys();  // the events kept; the count of the others goes too
     std::vector<SoundChange> take_sounds();
+    // Whether key events and sound changes are logged for the taking (both are, unless a
+    // caller that will never take them again says so: the window commands among the key
+    // events are carried out all the same).
+    void set_logging(bool keys, bool sounds) { log_keys_ = keys, log_sounds_ = sounds; }
     const std::vector<KeyEvent>& keys() const { return keys_; }
 
     // ---- What the module has asked of the host since it was created ----
@@ -330,7 +334,9 @@ private:
 
     std::unordered_map<std::string, std::size_t> field_by_name_;
     std::vector<SoundTrack> sound_tracks_;
-    std::vector<SoundChange> sound_changes_;
+    // Sound changes as (kind, sound number), named when taken; no allocation a frame.
+    std::vector<std::pair<SoundChangeKind, std::uint32_t>> sound_changes_;
+    bool log_keys_ = true, log_sounds_ = true;
     std::uint32_t dropped_ = 0;
 };
 

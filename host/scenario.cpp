@@ -747,7 +747,18 @@ void execute(const Command& c, Host& host, std::ostream& out, std::ostream& err,
 int run_scenario(const std::vector<Command>& commands, Host& host, std::ostream& out, std::ostream& err,
                  WindowPainter* painter) {
     std::uint32_t dropped_reported = host.sound_requests_dropped();
-    for (const Command& c : commands) {
+    // Past the last query of the key events or the sounds, the host need not log them.
+    auto asks = [](const Command& c, Query q) {
+        return (c.verb == Verb::show || c.verb == Verb::expect) && c.query == q;
+    };
+    std::size_t last_keys = 0, last_sounds = 0;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (asks(commands[i], Query::keys)) last_keys = i + 1;
+        if (asks(commands[i], Query::sounds)) last_sounds = i + 1;
+    }
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const Command& c = commands[i];
+        host.set_logging(i < last_keys, i < last_sounds);
         try {
             if (c.verb == Verb::expect) {
                 if (auto found = expect(c, host)) {

@@ -341,6 +341,20 @@ TEST(HostWindows, TheKeyLogKeepsAHundredThousandEvents) {
     EXPECT_EQ(log.more, 2u);
 }
 
+TEST(HostWindows, WithoutLoggingNoEventIsKeptAndWindowCommandsAreStillObeyed) {
+    FakeHost f;
+    f.host.set_logging(false, false);
+    f.host.set_token(51, 1);  // window 20 toggled at every pre-update
+    f.host.frame(1000);
+    EXPECT_EQ(f.host.open_windows(), (std::vector<std::uint32_t>{10, 20}));  // toggled 999 times
+    KeyLog log = f.host.take_key_log();
+    EXPECT_TRUE(log.events.empty());
+    EXPECT_EQ(log.more, 0u);
+    f.host.set_logging(true, true);
+    f.host.frame();
+    EXPECT_EQ(f.host.show_keys(), "keys 0x103CA:20");
+}
+
 TEST(HostWindows, TheUserMayOnlyUseWindowsOfTheConfiguration) {
     FakeHost f;
     EXPECT_THROW(f.host.open(99), Error);

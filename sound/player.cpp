@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <optional>
+#include <span>
 
 #include "module/state.h"
 #include "sound/platform.h"
@@ -95,28 +96,47 @@ int open_sound_device(RESOURCE_HANDLE module) {
     return g_player.device ? 1 : 0;
 }
 
-SoundHandle load_sound(const char* name) {
-    if (!g_player.device || !name) return nullptr;
+namespace {
 
-    WaveFormatChunk format;
+// A wave image's samples and their format, as parsed.
+struct ParsedWave {
+    WaveFormatChunk format{};
     const std::uint8_t* data = nullptr;
     std::uint32_t size = 0;
-    // A file image stays mapped until the buffer holds its samples.
-    std::optional<MappedFile> file;
-    const auto resource = find_resource(g_player.module, name);
-    if (!parse_wave(resource.data(), resource.size(), &format, &data, &size)) {
-        file.emplace(name);
-        const auto image = file->bytes();
-        if (!parse_wave(image.data(), image.size(), &format, &data, &size)) return nullptr;
-    }
+};
 
-    SoundBuffer* buffer = sound_backend::create_buffer(g_player.device, format.format, size);
+std::optional<ParsedWave> parsed(std::span<const std::uint8_t> image) {
+    ParsedWave w;
+    if (!parse_wave(image.data(), image.size(), &w.format, &w.data, &w.size)) return std::nullopt;
+    return w;
+}
+
+// A buffer of the device holding the samples; null when the device refuses it.
+SoundHandle buffer_of(const ParsedWave& w) {
+    SoundBuffer* buffer = sound_backend::create_buffer(g_player.device, w.format.format, w.size);
     if (!buffer) return nullptr;
-    if (!data || size == 0 || !fill_buffer(buffer, data, size)) {
+    if (!w.data || w.size == 0 || !fill_buffer(buffer, w.data, w.size)) {
         sound_backend::release_buffer(buffer);
         return nullptr;
     }
     return buffer;
+}
+
+}  // namespace
+
+SoundHandle load_sound(const char* name) {
+    if (!g_player.device || !name) return nullptr;
+    if (auto w = parsed(find_resource(g_player.module, name))) return buffer_of(*w);
+    // A file image stays mapped until the buffer holds its samples.
+    const MappedFile file(name);
+    auto w = parsed(file.bytes());
+    return w ? buffer_of(*w) : nullptr;
+}
+
+SoundHandle load_wave_image(std::span<const std::uint8_t> image) {
+    if (!g_player.device) return nullptr;
+    auto w = parsed(image);
+    return w ? buffer_of(*w) : nullptr;
 }
 
 int play_sound(SoundHandle sound, int looping) {

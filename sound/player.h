@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "module/gauges.h"
 #include "module/inspect.h"
@@ -23,6 +24,8 @@ using SoundHandle = SoundBuffer*;
 // name in the current directory, or the device refuses its buffer.
 int open_sound_device(RESOURCE_HANDLE module);
 SoundHandle load_sound(const char* name);
+// The same load from a wave image in memory (what a resource or a file holds).
+SoundHandle load_wave_image(std::span<const std::uint8_t> image);
 int play_sound(SoundHandle sound, int looping);
 int stop_sound(SoundHandle sound);
 int set_sound_volume(SoundHandle sound, std::int32_t volume);

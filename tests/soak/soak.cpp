@@ -58,6 +58,7 @@ public:
             host.load_panel(panel_);
             for (std::uint32_t w : host.windows()) host.open(w);  // every gauge runs, until toggled
             host.frame();
+            if (start_kb_ < 0) start_kb_ = resident_kb();
             learn(host);
             const std::uint64_t end = std::min(frames, frames_ + kFramesPerLoad);
             while (frames_ < end) {
@@ -73,6 +74,7 @@ public:
     std::uint64_t frames() const { return frames_; }
     std::uint64_t clicks() const { return clicks_; }
     std::uint64_t values() const { return values_; }
+    long start_kb() const { return start_kb_; }  // after the first load's first frame
 
 private:
     struct Area {
@@ -103,18 +105,30 @@ private:
         constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
         constexpr double kInf = std::numeric_limits<double>::infinity();
         switch (index(12)) {
-            case 0: return pick(0, 1);
-            case 1: return std::round(pick(0, 5));
-            case 2: return pick(0, 100);
-            case 3: return pick(0, 20000);
-            case 4: return pick(0, 70000);
-            case 5: return 0;
-            case 6: return -pick(0, 1000);
-            case 7: return 1e300;
-            case 8: return -1e300;
-            case 9: return kNaN;
-            case 10: return kInf;
-            default: return -kInf;
+            case 0:
+                return pick(0, 1);
+            case 1:
+                return std::round(pick(0, 5));
+            case 2:
+                return pick(0, 100);
+            case 3:
+                return pick(0, 20000);
+            case 4:
+                return pick(0, 70000);
+            case 5:
+                return 0;
+            case 6:
+                return -pick(0, 1000);
+            case 7:
+                return 1e300;
+            case 8:
+                return -1e300;
+            case 9:
+                return kNaN;
+            case 10:
+                return kInf;
+            default:
+                return -kInf;
         }
     }
 
@@ -146,10 +160,18 @@ private:
         if (chance(0.002)) {
             const double now = host.clock();
             switch (index(4)) {
-                case 0: host.set_time(now + pick(0, 1e5)); break;
-                case 1: host.set_time(pick(0, now)); break;
-                case 2: host.set_time(0); break;
-                default: host.set_time(pick(0, 1e9)); break;
+                case 0:
+                    host.set_time(now + pick(0, 1e5));
+                    break;
+                case 1:
+                    host.set_time(pick(0, now));
+                    break;
+                case 2:
+                    host.set_time(0);
+                    break;
+                default:
+                    host.set_time(pick(0, 1e9));
+                    break;
             }
         }
         host.frame();
@@ -164,6 +186,7 @@ private:
     std::vector<std::string> named_, calcs_;
     std::vector<Area> areas_;
     std::uint64_t frames_ = 0, clicks_ = 0, values_ = 0;
+    long start_kb_ = -1;
 };
 
 std::uint64_t number_argument(const char* text, const char* what) {
@@ -193,14 +216,14 @@ int main(int argc, char** argv) {
         text << in.rdbuf();
         const acpx::host::PanelConfig panel = acpx::host::parse_panel_config(panel_file, text.str());
         std::cout << "soak: " << frames << " frames, seed " << seed << ", " << panel_file << '\n';
-        const long start_kb = resident_kb();
         Soak soak(seed, panel);
         soak.fly(frames);
         std::cout << "frames run: " << soak.frames() << '\n'
                   << "clicks and holds: " << soak.clicks() << '\n'
                   << "host values set: " << soak.values() << '\n'
                   << "reports found: 0\n"
-                  << "resident memory: " << start_kb << " kB at the start, " << resident_kb() << " kB at the end\n";
+                  << "resident memory: " << soak.start_kb() << " kB after the first frame, " << resident_kb()
+                  << " kB at the end\n";
     } catch (const std::exception& e) {
         std::cerr << "soak: " << e.what() << '\n';
         return 2;

@@ -465,6 +465,7 @@ void Host::record_values(Gauge& g) {
                     v.v[0] = n->update ? n->update(n) : token_value(n->source);
                     v.present = true;
                 }
+                if (!g.watched) break;
                 // The first frame draws the needle where it points; later ones turn it
                 // no faster than it may go.
                 const double target = host::needle_angle(*n, v.present ? v.v[0] : 0.0);
@@ -482,6 +483,7 @@ void Host::record_values(Gauge& g) {
                 if (s->update || source) {
                     v.v[0] = s->update ? s->update(s) : token_value(*source);
                     v.present = true;
+                    if (!g.watched) break;
                     std::size_t len = 0;
                     while (len + 1 < STRING_TEXT_CAPACITY && s->text[len]) ++len;
                     std::memcpy(v.text, s->text, len);
@@ -505,6 +507,10 @@ void Host::record_values(Gauge& g) {
                 break;
         }
     }
+}
+
+void Host::watch_only(const std::set<std::string, std::less<>>& gauges) {
+    for (Gauge& g : gauges_) g.watched = gauges.count(g.id) > 0 || gauges.count(g.name) > 0;
 }
 
 // ---- Host values ----------------------------------------------------------------

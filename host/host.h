@@ -196,6 +196,10 @@ public:
     // The angle at which the host draws a needle (host/drawing.h), as the last frame left
     // it; empty when the gauge has not run a frame or the element is not a needle.
     std::optional<double> needle_angle(std::string_view gauge, std::size_t index) const;
+    // Keeps element values (for element_value, show value, needle_angle and render) only
+    // for these gauges from now on; every callback is still called. All are kept unless a
+    // caller that knows what it will ask says so.
+    void watch_only(const std::set<std::string, std::less<>>& gauges);
 
     // ---- Inspection ----
     // Throws Error for an unknown field, an index out of range, or no inspection export.
@@ -246,6 +250,7 @@ private:
         std::vector<ELEMENT_HEADER*> elements;  // pre-order
         std::vector<Value> values;              // per element, from the last frame run
         bool ran = false;
+        bool watched = true;  // its element values are kept for show value and render
         bool created = false;
         int window = -1;  // index in windows_, -1 when not placed
         std::int32_t x = 0, y = 0;

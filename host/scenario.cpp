@@ -756,6 +756,15 @@ int run_scenario(const std::vector<Command>& commands, Host& host, std::ostream&
         if (asks(commands[i], Query::keys)) last_keys = i + 1;
         if (asks(commands[i], Query::sounds)) last_sounds = i + 1;
     }
+    // Element values are kept only for the gauges a script asks about or draws.
+    std::set<std::string, std::less<>> watched;
+    for (const Command& c : commands) {
+        if ((c.verb == Verb::show || c.verb == Verb::expect) && c.query == Query::value) watched.insert(c.name);
+        if (c.verb == Verb::render)
+            for (std::uint32_t w : c.windows)
+                for (const PlacedGauge& g : host.window_gauges(w)) watched.insert(g.id);
+    }
+    host.watch_only(watched);
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const Command& c = commands[i];
         host.set_logging(i < last_keys, i < last_sounds);

@@ -186,7 +186,9 @@ public:
                 host_.close(w);
         }
         if (c.power == Power::powered) power_up(host_);
+        // As panelhost runs a script that asks nothing of the gauges: no logs, no values kept.
         host_.set_logging(false, false);
+        host_.watch_only({});
         for (int i = 0; i < 100; ++i) host_.frame();  // the first frames settle the systems
     }
     void frames(std::uint64_t n) {

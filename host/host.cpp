@@ -453,7 +453,7 @@ void Host::record_values(Gauge& g) {
         ELEMENT_HEADER* e = g.elements[i];
         Value& v = g.values[i];
         v.present = false;
-        v.count = static_cast<std::uint8_t>(element_value_count(e->type));
+        if (g.watched) v.count = static_cast<std::uint8_t>(element_value_count(e->type));
         switch (e->type) {
             case ELEMENT_TYPE_ICON:
                 refresh(reinterpret_cast<ELEMENT_ICON*>(e)->source);

@@ -131,9 +131,11 @@ bool update_fuel_temperature_warning(Warn& w, const Fuel& f, const Elec& e) {
         if (on) raise_request(w.fuel_temp_chime[side]);
         reset_request(w.fuel_temp_chime[side], !on);
     }
-    // The lock is freed as soon as neither request waits, while the warning may stand.
-    release_lock(w.chime_lock, chime::kFuelTemperature,
-                 w.fuel_temp_chime[Side::left] != 1 && w.fuel_temp_chime[Side::right] != 1);
+    // The lock is freed at once: when neither request waits, though the warning may stand,
+    // and also when one does. That one is the other side's, come on in the update its
+    // partner chimed; behind the lamp's own lock it could never be served, and the lock
+    // held for it would silence every chime of the cockpit for good.
+    release_lock(w.chime_lock, chime::kFuelTemperature, true);
     const bool left = w.fuel_temp[Side::left] == 1 || f.temp_test1[Side::left] == 1 || f.temp_test2[Side::left] == 1;
     return left && e.norm_batt_bus_powered == 1;
 }

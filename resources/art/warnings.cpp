@@ -2,7 +2,6 @@
 // cap, in as many lines as its width needs; the fire lamps, wider, on one line; and the
 // extinguisher's push area (never shown: the panel's own button lies under it).
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,24 +11,32 @@ namespace acpx::bitmaps {
 
 namespace {
 
-// The legend's words in lines no wider than `width` at the font size set.
-std::vector<std::string> lines_of(cairo_t* cr, const std::string& legend, double width) {
+// The legend on one line or broken in two at a space, whichever lets it stand largest in
+// `room` (width and height), and the font size it takes, at most `largest`.
+struct Layout {
     std::vector<std::string> lines;
-    std::istringstream words(legend);
-    std::string word;
-    while (words >> word) {
-        if (!lines.empty()) {
-            const std::string joined = lines.back() + " " + word;
+    double size = 0;
+};
+Layout layout(cairo_t* cr, const std::string& legend, Size room, double largest) {
+    std::vector<std::vector<std::string>> candidates = {{legend}};
+    for (std::size_t at = legend.find(' '); at != std::string::npos; at = legend.find(' ', at + 1))
+        candidates.push_back({legend.substr(0, at), legend.substr(at + 1)});
+    Layout best;
+    for (const auto& lines : candidates) {
+        // Text extents grow in proportion to the size: measure once at 10 pixels.
+        cairo_set_font_size(cr, 10);
+        double widest = 0;
+        for (const std::string& line : lines) {
             cairo_text_extents_t e;
-            cairo_text_extents(cr, joined.c_str(), &e);
-            if (e.x_advance <= width) {
-                lines.back() = joined;
-                continue;
-            }
+            cairo_text_extents(cr, line.c_str(), &e);
+            widest = std::max(widest, e.x_advance);
         }
-        lines.push_back(word);
+        const double by_width = widest > 0 ? 10 * room.w / widest : largest;
+        const double by_height = room.h / (1.15 * static_cast<double>(lines.size()));
+        const double size = std::min({largest, by_width, by_height});
+        if (size > best.size + 0.25) best = {lines, size};
     }
-    return lines;
+    return best;
 }
 
 // A lit warning lamp filling the picture: a dark cap in its bezel, the legend in red.
@@ -45,20 +52,8 @@ Draw warning_lamp(std::string legend) {
         cairo_fill(cr);
 
         cairo_select_font_face(cr, "B612", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-        const double room = w - 8;
-        double size = std::min(h * 0.55, 13.0);
-        std::vector<std::string> lines;
-        for (;; size -= 0.25) {
-            cairo_set_font_size(cr, size);
-            lines = lines_of(cr, legend, room);
-            bool fits = static_cast<double>(lines.size()) * size * 1.15 <= h - 4;
-            for (const std::string& line : lines) {
-                cairo_text_extents_t e;
-                cairo_text_extents(cr, line.c_str(), &e);
-                fits = fits && e.x_advance <= room;
-            }
-            if (fits || size < 5) break;
-        }
+        const auto [lines, size] = layout(cr, legend, {c.w() - 8, c.h() - 4}, 12);
+        cairo_set_font_size(cr, size);
         const double pitch = size * 1.15;
         const double top = h / 2.0 - pitch * static_cast<double>(lines.size()) / 2.0;
         cairo_set_source_rgb(cr, 1.0, 0.16, 0.12);

@@ -469,6 +469,26 @@ TEST(WarningChimes, TheFuelTemperatureLockIsFreedWhileTheWarningStands) {
     EXPECT_EQ(s.warn.chime_lock, 8) << "the ice chime's lock is not the fuel's";
 }
 
+// The second side coming on in the update the first chimed: its request waits behind lock
+// 4, which must not stay held for it, or no chime of the cockpit would sound again.
+TEST(WarningChimes, TheOtherFuelTemperatureSideChimesInItsTurnAndNothingIsSilenced) {
+    SystemsState s = powered();
+    s.fuel.temp[Side::left] = 60.0f;
+    update(Lamp::fuel_temp, s, {});
+    EXPECT_TRUE(chime(s));
+    s.fuel.temp[Side::right] = 60.0f;
+    update(Lamp::fuel_temp, s, {});
+    EXPECT_EQ(s.warn.fuel_temp_chime[Side::right], 1);
+    EXPECT_TRUE(chime(s)) << "the right side's chime";
+    EXPECT_EQ(s.warn.fuel_temp_chime[Side::right], 2);
+    update(Lamp::fuel_temp, s, {});
+    EXPECT_EQ(s.warn.chime_lock, 0);
+
+    s.air.engine_ice_detected = 1;
+    update(Lamp::ice, s, {});
+    EXPECT_TRUE(chime(s)) << "the next warning is heard";
+}
+
 TEST(WarningChimes, TheCabinLampFreesLock13OnceTheCabinIsBackBelowItsLimit) {
     SystemsState s = powered();
     s.air.cabin_low_pressure = 1;

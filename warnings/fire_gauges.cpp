@@ -21,28 +21,30 @@ namespace {
 // ---- The fire lamps ------------------------------------------------------------------
 
 enum Lamp : std::size_t { kLamp = 0 };
+constexpr Pair<std::uint32_t> kLampFace = pair<std::uint32_t>(24928, 24944);
+constexpr Pair<std::uint32_t> kLampWidth = pair<std::uint32_t>(139, 144);
 
 template <Side S>
-constinit ElementTree lamp_tree{face(kLamp, S == kEngine1 ? 24928u : 24944u, {0, 0}, hidden(img::night))};
+constinit ElementTree lamp_tree{face(kLamp, kLampFace[S], {0, 0}, hidden(img::night))};
 
-void engine1_fire() {
+template <Side S>
+void show_lamp() {
+    lamp_tree<S>.show(kLamp, update_fire_lamp(g_state.warn, g_state.elec, S));
+}
+
+// Engine 1's lamp gauge runs its fire first and withdraws the bell after its lamp.
+void engine1_lamp_update() {
     SystemsState& s = g_state;
     const Engine1FireCommands out = update_engine1_fire(s.warn, s.failures, {token<564>(), token<128>(), token<163>()});
     if (out.drive) send_key_event(kDriveEngine1Event, static_cast<std::uint32_t>(out.drive_value));
     if (out.toggle_failure) send_key_event(kToggleEngine1FailureEvent);
+    show_lamp<kEngine1>();
+    withdraw_fire_bell(s.warn);
 }
 
-template <Side S>
-void lamp_update() {
-    SystemsState& s = g_state;
-    if (S == kEngine1) engine1_fire();
-    lamp_tree<S>.show(kLamp, update_fire_lamp(s.warn, s.elec, S));
-    if (S == kEngine1) withdraw_fire_bell(s.warn);
-}
-
-template <Side S>
-constexpr GAUGEHDR fire_lamp(const char* name, std::uint32_t width) {
-    return gauge_header(name, lamp_tree<S>.element_list(), width, nullptr, on_pre_update<lamp_update<S>>);
+template <Side S, void (*Update)()>
+constexpr GAUGEHDR fire_lamp(const char* name) {
+    return gauge_header(name, lamp_tree<S>.element_list(), kLampWidth[S], nullptr, on_pre_update<Update>);
 }
 
 // ---- The extinguishers -----------------------------------------------------------------
@@ -72,8 +74,8 @@ constexpr GAUGEHDR extinguisher(const char* name) {
 
 }  // namespace
 
-GAUGEHDR gauge_warn_lhengfire_k1 = fire_lamp<kEngine1>("tarvek warn_lhengfire_k1", 139);
-GAUGEHDR gauge_warn_rhengfire_k1 = fire_lamp<kEngine2>("tarvek warn_rhengfire_k1", 144);
+GAUGEHDR gauge_warn_lhengfire_k1 = fire_lamp<kEngine1, engine1_lamp_update>("tarvek warn_lhengfire_k1");
+GAUGEHDR gauge_warn_rhengfire_k1 = fire_lamp<kEngine2, show_lamp<kEngine2>>("tarvek warn_rhengfire_k1");
 GAUGEHDR gauge_eng1_extinct_k1 = extinguisher<kEngine1, engine1_extinguisher>("tarvek eng1_extinct_k1");
 GAUGEHDR gauge_eng2_extinct_k1 = extinguisher<kEngine2, engine2_extinguisher>("tarvek eng2_extinct_k1");
 

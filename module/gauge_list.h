@@ -193,23 +193,23 @@
     G(raltmini_k1, later)              \
     G(iasmini_k1, later)               \
     G(fdadimini_k1, later)             \
-    G(warn_stall_k1, later)            \
-    G(warn_vno_k1, later)              \
-    G(warn_servo_k1, later)            \
-    G(warn_hydlvl_k1, later)           \
-    G(warn_lhoilpress_k1, later)       \
-    G(warn_rhoilpress_k1, later)       \
-    G(warn_lhfuelpress_k1, later)      \
-    G(warn_rhfuelpress_k1, later)      \
-    G(warn_lhfueltemp_k1, later)       \
-    G(warn_ice_k1, later)              \
-    G(warn_cabinexcalt_k1, later)      \
-    G(warn_elec_k1, later)             \
-    G(warn_redbrake_k1, later)         \
-    G(warn_lhengfire_k1, later)        \
-    G(warn_rhengfire_k1, later)        \
-    G(eng1_extinct_k1, later)          \
-    G(eng2_extinct_k1, later)          \
+    G(warn_stall_k1, built)            \
+    G(warn_vno_k1, built)              \
+    G(warn_servo_k1, built)            \
+    G(warn_hydlvl_k1, built)           \
+    G(warn_lhoilpress_k1, built)       \
+    G(warn_rhoilpress_k1, built)       \
+    G(warn_lhfuelpress_k1, built)      \
+    G(warn_rhfuelpress_k1, built)      \
+    G(warn_lhfueltemp_k1, built)       \
+    G(warn_ice_k1, built)              \
+    G(warn_cabinexcalt_k1, built)      \
+    G(warn_elec_k1, built)             \
+    G(warn_redbrake_k1, built)         \
+    G(warn_lhengfire_k1, built)        \
+    G(warn_rhengfire_k1, built)        \
+    G(eng1_extinct_k1, built)          \
+    G(eng2_extinct_k1, built)          \
     G(toggle_pan_fail, later)          \
     G(failures_k1, later)              \
     G(dmeinst_k1, built)               \

@@ -1,4 +1,5 @@
-// Warning lights, fire protection and failures state.
+// Warning lights, fire protection and failures state. The warning lamps own the warn
+// fields but the lock (the chime sequencer's); the failures panel owns the failures fields.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,16 @@ namespace acpx {
     P(std::uint8_t, engine_fire, engine1_fire, engine2_fire, 0) /* engine fire active */                              \
     F(std::uint8_t, overspeed, 0)                               /* overspeed warning active; sounds the gear horn */  \
     F(std::uint8_t, engine1_extinguished, 0)                    /* extinguisher fired on that engine */               \
+    /* The other lamps' warnings, each 1 while active */                                                              \
+    F(std::uint8_t, stall, 0)                 /* the host's stall warning */                                          \
+    P(std::uint8_t, servo, servo1, servo2, 0) /* yellow pump: 0 clear, 1 warning, 2 pressure good */                  \
+    P(std::uint8_t, oil_press, oil_press_left, oil_press_right, 0)             /* oil low pressure */                 \
+    P(std::uint8_t, fuel_press, fuel_press_left, fuel_press_right, 0)          /* fuel low pressure */                \
+    P(std::uint8_t, fuel_temp, fuel_temp_left, fuel_temp_right, 0)             /* fuel temperature out of range */    \
+    F(std::uint8_t, ice, 0)                                                    /* engine ice warning */               \
+    F(std::uint8_t, red_brake, 0)                                              /* red brake warning */                \
+    P(std::uint8_t, engine_fire_lamp, engine1_fire_lamp, engine2_fire_lamp, 0) /* fire lamp lit */                    \
+    F(std::uint8_t, engine2_extinguished, 0) /* engine 2's extinguisher fired; cleared with its fire */               \
     /* Chime requests, each 0 idle, 1 requested, 2 chimed; the chime's number in brackets */                          \
     F(std::uint8_t, servo_chime, 0)                                                     /* servo-control pumps (2) */ \
     F(std::uint8_t, electrical_chime, 0)                                                /* electrical failure (3) */  \

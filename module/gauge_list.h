@@ -190,8 +190,8 @@
     G(flapsind_k1, built)              \
     G(th_val_k1, built)                \
     G(montre_k1, built)                \
-    G(raltmini_k1, later)              \
-    G(iasmini_k1, later)               \
+    G(raltmini_k1, built)              \
+    G(iasmini_k1, built)               \
     G(fdadimini_k1, later)             \
     G(warn_stall_k1, later)            \
     G(warn_vno_k1, later)              \

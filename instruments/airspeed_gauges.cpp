@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "instruments/airspeed.h"
+#include "instruments/dial_tables.h"
 #include "module/aircraft.h"
 #include "module/dials.h"
 #include "module/elements.h"
@@ -52,18 +53,6 @@ enum AsiElement : std::size_t {
     kUpperTens,
     kUpperHundreds,
 };
-
-constexpr std::array<NONLINEARITY, 11> kAirspeedTable = {{{{103, 13}, 0},
-                                                          {{103, 13}, 25},
-                                                          {{128, 18}, 40},
-                                                          {{143, 24}, 50},
-                                                          {{185, 76}, 100},
-                                                          {{180, 142}, 150},
-                                                          {{128, 185}, 200},
-                                                          {{61, 180}, 250},
-                                                          {{17, 120}, 300},
-                                                          {{25, 60}, 350},
-                                                          {{77, 18}, 400}}};
 
 double FSAPI airspeed_needle(ELEMENT_NEEDLE*) { return clamp_to_dial(g_state.ias.airspeed_shown, 0.0, 400.0); }
 double FSAPI max_speed_needle(ELEMENT_NEEDLE*) { return clamp_to_dial(g_state.ias.max_speed, 0.0, 400.0); }

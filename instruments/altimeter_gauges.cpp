@@ -16,6 +16,7 @@
 #include <numbers>
 
 #include "instruments/altimeters.h"
+#include "instruments/dial_tables.h"
 #include "module/dials.h"
 #include "module/elements.h"
 #include "module/gauge.h"
@@ -133,26 +134,6 @@ RaltTest ralt_test;
 
 enum RaltElement : std::size_t { kFlag = 3, kShutter, kKnobDay, kKnobNight, kDhLamp };
 
-constexpr std::array<NONLINEARITY, 19> kRadioHeightTable = {{{{103, 14}, 0},
-                                                             {{154, 31}, 100},
-                                                             {{186, 74}, 200},
-                                                             {{187, 128}, 300},
-                                                             {{154, 172}, 400},
-                                                             {{103, 190}, 500},
-                                                             {{78, 184}, 600},
-                                                             {{59, 175}, 700},
-                                                             {{45, 164}, 800},
-                                                             {{34, 153}, 900},
-                                                             {{27, 143}, 1000},
-                                                             {{21, 130}, 1100},
-                                                             {{18, 120}, 1200},
-                                                             {{16, 112}, 1300},
-                                                             {{16, 104}, 1400},
-                                                             {{16, 95}, 1500},
-                                                             {{27, 62}, 2000},
-                                                             {{40, 42}, 2500},
-                                                             {{68, 22}, 3000}}};
-
 double FSAPI decision_height_needle(ELEMENT_NEEDLE*) {
     std::uint32_t& dh = g_state.ralt.decision_height;
     if (dh > kMaxDecisionHeight) dh = kMaxDecisionHeight;
@@ -192,9 +173,7 @@ template <int Direction>
 void turn_dh_knob() {
     step_decision_height(g_state.ralt, Direction);
 }
-void press_ralt_test() {
-    if (g_state.elec.ac_main_powered[Side::left] == 1) g_state.ralt.test_active = 1;
-}
+void press_ralt_test() { start_radio_altimeter_test(g_state.ralt, g_state.elec.ac_main_powered[Side::left] == 1); }
 
 constinit auto ralt_areas = areas_of(
     parent({0, 0, 0, 0}), area({141, 151, 34, 58}, CURSOR_DOWNARROW, CLICK_LEFT_REPEAT, on_click<turn_dh_knob<-1>>),

@@ -124,6 +124,10 @@ void step_decision_height(Ralt& r, int direction) {
     }
 }
 
+void start_radio_altimeter_test(Ralt& r, bool powered) {
+    if (powered) r.test_active = 1;
+}
+
 // ---- Standby altimeter -----------------------------------------------------------------
 
 namespace {

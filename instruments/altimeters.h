@@ -60,6 +60,9 @@ void update_radio_altimeter(Ralt& r, Fltinst& f, RaltTest& test, double height_f
 // degree a step.
 void step_decision_height(Ralt& r, int direction);
 
+// The test button: the self-test starts only with the instrument supplied.
+void start_radio_altimeter_test(Ralt& r, bool powered);
+
 // ---- Standby altimeter -----------------------------------------------------------------
 
 constexpr double kStandbySettingAtLoad = 1013;

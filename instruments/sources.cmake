@@ -11,6 +11,7 @@ list(APPEND ACPX_MODULE_SOURCES
      instruments/dme.cpp
      instruments/dme_gauges.cpp
      instruments/pdi.cpp
+     instruments/repeaters.cpp
      instruments/secondary.cpp
      instruments/standby_horizon.cpp
      instruments/turn_indicator.cpp

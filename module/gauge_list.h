@@ -91,7 +91,7 @@
     G(synch_sw_k1, built)              \
     G(synch_light_k1, built)           \
     G(jptreg_sw_k1, built)             \
-    G(parachute_k1, later)             \
+    G(parachute_k1, built)             \
     G(fuel_press_k1, built)            \
     G(fuel_valves_lh_k1, built)        \
     G(fuel_valves_rh_k1, built)        \
@@ -111,9 +111,9 @@
     G(thr_hpbp_left_k1, built)         \
     G(thr_hpbp_right_k1, built)        \
     G(spdbrk_lev_k1, built)            \
-    G(flaps_lev_k1, later)             \
+    G(flaps_lev_k1, built)             \
     G(gear_lev_k1, later)              \
-    G(parkb_lev_k1, later)             \
+    G(parkb_lev_k1, built)             \
     G(fdsw_k2, built)                  \
     G(ap_ready_k1, later)              \
     G(ap_k1, later)                    \
@@ -187,11 +187,11 @@
     G(surf_elev_k1, built)             \
     G(surf_ail_k1, built)              \
     G(surf_rud_k1, built)              \
-    G(flapsind_k1, later)              \
+    G(flapsind_k1, built)              \
     G(th_val_k1, built)                \
     G(montre_k1, built)                \
-    G(raltmini_k1, later)              \
-    G(iasmini_k1, later)               \
+    G(raltmini_k1, built)              \
+    G(iasmini_k1, built)               \
     G(fdadimini_k1, later)             \
     G(warn_stall_k1, built)            \
     G(warn_vno_k1, built)              \

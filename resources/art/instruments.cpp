@@ -355,7 +355,7 @@ ACPX_ART_AREA(instruments) {
         picture(28960, {6 + 82, 12}, hand(2.5, {0.95, 0.95, 0.93})),
 
         // tarvek ralt_k1: the radio altimeter.
-        face(6272, 209, radio_altimeter_face),
+        face(6272, {209, 209}, radio_altimeter_face),  // the repeater draws it 210 wide
         picture(6400, {16, 18}, decision_height_bug),
         picture(6416, {74, 10}, hand(2, {0.95, 0.95, 0.93})),
         picture(6432, {28, 14}, failure_flag),

@@ -12,8 +12,14 @@ namespace acpx {
     /* flap angles shown, degrees: the host's first (left) and second (right) flap angle */  \
     P(double, flap_shown, flap_shown1, flap_shown2, 0.0)                                     \
     F(std::uint8_t, flap_overlay_shown, 1) /* the flap display is up on the TAT indicator */ \
+    /* Flaps: the lever, notches 0 to 5, fractional while it follows the host's handle; */   \
+    /* the phase of the host hydraulic supply's regulation on the red system: 0 idle, */     \
+    /* 1 just switched off, 2 off and falling, 3 back on and rising, 6 restored on green */  \
+    F(float, flap_lever, 0.0f)                                                               \
+    F(std::uint8_t, flap_supply_phase, 0)                                                    \
     /* Parking brake */                                                                      \
     F(std::uint8_t, parking_brake_lever, 0) /* 0 released, 1 intermediate, 2 set */          \
+    F(std::uint8_t, chute_deployed, 0)      /* brake chute handle pulled */                  \
     /* Doors and ground services */                                                          \
     F(std::uint8_t, door_request, 0)   /* forward door open requested */                     \
     F(std::uint8_t, stairs_request, 0) /* airport stairs requested */                        \

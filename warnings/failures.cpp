@@ -41,24 +41,24 @@ void KeyEvents::send(std::uint32_t event, std::uint32_t value) {
 
 namespace {
 
-constexpr std::size_t kRowCount = 15;
-
-std::array<std::uint8_t*, kRowCount> rows(Failures& f) {
-    return {&f.easy_start_row,
-            &f.cold_start_row,
-            &f.engine1_fail_row,
-            &f.engine1_fire_row,
-            &f.engine2_fail_row,
-            &f.gen_fail_row[Side::left],
-            &f.gen_fail_row[Side::right],
-            &f.green_fail_row,
-            &f.typical_events1_row,
-            &f.typical_events2_row,
-            &f.random_row,
-            &f.cancel_all_row,
-            &f.engines_autostart_row,
-            &f.elec_auto_row,
-            &f.hydr_air_auto_row};
+// The fifteen row states, of a record or of a record only read.
+template <class Record>
+auto rows(Record& f) {
+    return std::array{&f.easy_start_row,
+                      &f.cold_start_row,
+                      &f.engine1_fail_row,
+                      &f.engine1_fire_row,
+                      &f.engine2_fail_row,
+                      &f.gen_fail_row[Side::left],
+                      &f.gen_fail_row[Side::right],
+                      &f.green_fail_row,
+                      &f.typical_events1_row,
+                      &f.typical_events2_row,
+                      &f.random_row,
+                      &f.cancel_all_row,
+                      &f.engines_autostart_row,
+                      &f.elec_auto_row,
+                      &f.hydr_air_auto_row};
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ void step_setting(std::uint8_t& setting, int direction) {
 
 std::uint8_t selection_sum(const Failures& f) {
     int sum = 0;
-    for (const std::uint8_t* row : rows(const_cast<Failures&>(f))) sum += *row;
+    for (const std::uint8_t* row : rows(f)) sum += *row;
     return static_cast<std::uint8_t>(sum < 255 ? sum : 255);
 }
 

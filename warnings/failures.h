@@ -48,7 +48,7 @@ public:
     std::size_t size() const { return count_; }
 
 private:
-    // Door 2, two engine starts of 2, two engine failures, a random pick: 9 at most.
+    // The exit door 2, the engine start 2, the engine failures 2, a random pick 1.
     std::array<KeyEvent, 12> events_{};
     std::size_t count_ = 0;
 };
@@ -83,7 +83,7 @@ enum class Delayed : std::uint8_t { engine1_fail, engine1_fire, engine2_fail, ge
 constexpr std::array<Delayed, 6> kDelayedRows = {Delayed::engine1_fail, Delayed::engine1_fire, Delayed::engine2_fail,
                                                  Delayed::gen1_fail,    Delayed::gen2_fail,    Delayed::green_fail};
 
-// One delayed row's fields; the three generator-less rows have no speed setting.
+// One delayed row's fields; the generator and green rows have no speed setting.
 struct DelayedRow {
     std::uint8_t& row;
     std::uint8_t& minutes;

@@ -211,7 +211,7 @@
     G(eng1_extinct_k1, built)          \
     G(eng2_extinct_k1, built)          \
     G(toggle_pan_fail, later)          \
-    G(failures_k1, later)              \
+    G(failures_k1, built)              \
     G(dmeinst_k1, built)               \
     G(hfbox_k1, built)                 \
     G(elec_alt_lh_k2, built)           \

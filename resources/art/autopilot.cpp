@@ -144,20 +144,22 @@ void autopilot_face(Canvas& c, const Uses&) {
 
 // The painted lettering, drawn over the day or night face.
 void autopilot_lettering(Canvas& c, const Uses&) {
-    label(c, "AUTOPILOT", {36, 11}, 6);
-    label(c, "ENGAGE", {36, 41}, 5);
-    label(c, "HDG SEL", {36, 71}, 5);
-    label(c, "LOC-VOR", {65, 101}, 5);
-    label(c, "GLIDE P.", {94, 101}, 5);
-    label(c, "ALTITUDE", {172, 74}, 5);
-    painted_line(c, {145, 76}, {150, 76}, 0.8);
-    painted_line(c, {194, 76}, {199, 76}, 0.8);
-    label(c, "CAPT. HOLD", {156, 101}, 4.2);
-    label(c, "HOLD SOFT", {188, 101}, 4.2);
-    label(c, "DN", {204, 24}, 5);
-    label(c, "UP", {204, 58}, 5);
-    label(c, "L", {84, 12}, 5);
-    label(c, "R", {132, 12}, 5);
+    label(c, "AUTOPILOT", {36, 11}, 7);
+    label(c, "ENGAGE", {36, 42}, 5.5);
+    label(c, "HDG SEL", {36, 72}, 5.5);
+    label(c, "LOC-VOR", {65, 101}, 5.5);
+    label(c, "GLIDE P.", {94, 101}, 5.5);
+    label(c, "ALTITUDE", {172, 74}, 5.5);
+    painted_line(c, {145, 72}, {151, 72}, 0.8);
+    painted_line(c, {193, 72}, {199, 72}, 0.8);
+    label(c, "CAPT.", {156, 98}, 5);
+    label(c, "HOLD", {156, 104}, 5);
+    label(c, "HOLD", {187, 98}, 5);
+    label(c, "SOFT", {187, 104}, 5);
+    label(c, "DN", {205, 24}, 6);
+    label(c, "UP", {205, 58}, 6);
+    label(c, "L", {84, 12}, 6);
+    label(c, "R", {132, 12}, 6);
 }
 
 // The turn knob, drawn pointing right from its centre: a knurled cap with a pointer bar.

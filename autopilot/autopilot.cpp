@@ -30,6 +30,14 @@ std::int32_t saturate(std::int64_t v) {
                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
+// A vertical speed command in whole feet a minute, truncated; a value that misses a whole
+// number only by the rounding of the unit conversion counts as that number, so that a
+// climb of 800 with the nose 1.3 degrees high asks for -500, not -499.
+std::int32_t feet_per_minute(double v) {
+    const double whole = std::round(v);
+    return to_int<std::int32_t>(std::fabs(v - whole) < 1e-6 ? whole : v);
+}
+
 bool throttle_forward(const ApHost& h) {
     return h.throttle_left >= kGoAroundThrottle || h.throttle_right >= kGoAroundThrottle;
 }
@@ -104,9 +112,9 @@ void pitch_hold(ApComputer& c, const Ap& ap, const ApHost& h, double pitch, doub
     if (size >= 0.1) {
         c.vs_latch = 0;
         const double gain = size >= 1.5 ? 1500 : size >= 1 ? 1000 : size >= 0.5 ? 500 : 100;
-        c.vs_command = to_int<std::int32_t>(vs - error * gain);
+        c.vs_command = feet_per_minute(vs - error * gain);
     } else if (size < 0.1 && c.vs_latch == 0) {
-        c.vs_command = to_int<std::int32_t>(vs);
+        c.vs_command = feet_per_minute(vs);
         c.vs_latch = 1;
     }
     // The altitude the host's vertical speed runs towards: out of reach either way.
@@ -205,7 +213,7 @@ void glide_path(ApComputer& c, SystemsState& s, const ApHost& h, double vs) {
     const double height = h.radio_altitude * kFeetPerMetre;
     const double target = s.fd.vs_target / kFeetPerMinute;
     if (height <= 100) {
-        c.vs_command = to_int<std::int32_t>(target);
+        c.vs_command = feet_per_minute(target);
         if (h.pitch <= -1.2)
             send(ap_key::trim_down);
         else if (h.pitch >= -0.3)
@@ -213,14 +221,14 @@ void glide_path(ApComputer& c, SystemsState& s, const ApHost& h, double vs) {
         else
             send(ap_key::elevator_trim, 0);
     } else if (height <= 500) {
-        c.vs_command = to_int<std::int32_t>(target - 10 * h.glide_deviation);
+        c.vs_command = feet_per_minute(target - 10 * h.glide_deviation);
     } else if (height > 500) {
         if (vs > target + 20)
-            c.vs_command = to_int<std::int32_t>(target - 100);
+            c.vs_command = feet_per_minute(target - 100);
         else if (vs < target - 20)
-            c.vs_command = to_int<std::int32_t>(target + 100);
+            c.vs_command = feet_per_minute(target + 100);
         else
-            c.vs_command = to_int<std::int32_t>(target);
+            c.vs_command = feet_per_minute(target);
     }
     send(ap_key::altitude, 0);
     send(ap_key::vertical_speed, glide_command_sent(c.vs_command));
@@ -543,7 +551,7 @@ WheelPicture run_autopilot(SystemsState& s, ApComputer& c, PanelLamps& lamps, Wh
     lamps.engage = takeover_due(ap, h);
     if (lamps.engage) {
         send(ap_key::pitch_takeover);
-        c.vs_command = to_int<std::int32_t>(vs);
+        c.vs_command = feet_per_minute(vs);
         ap.pitch_reference = pitch;
         c.vs_latch = 0;
         ap.pitch_engaged = 1;

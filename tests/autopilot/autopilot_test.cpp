@@ -346,6 +346,7 @@ TEST_P(PitchHold, CorrectsTheVerticalSpeedByTheError) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, PitchHold, ::testing::Values(
+    PitchHoldCase{"NoseUpByOnePointThreeGains1000", 2.3, 1, 800, -500, 69000},
     PitchHoldCase{"NoseUpByOneAndAHalfGains1500", 2.5, 1, 800.5, -1449, 69000},
     PitchHoldCase{"NoseUpByOneGains1000", 2, 1, 800.5, -199, 69000},
     PitchHoldCase{"NoseDownByTwoGains1500", -1, 1, -200.5, 2799, 0},
@@ -505,6 +506,7 @@ TEST_P(GlidePath, FliesTheDirectorsVerticalSpeed) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, GlidePath, ::testing::Values(
     GlideCase{"HighOnTargetRoundedDown", 1500, -760.5, -760, 0, -800},
+    GlideCase{"AWholeTargetIsKeptWhole", 1500, -740, -740, 0, -740},
     GlideCase{"HighOnTargetKept", 1500, -740.5, -740, 0, -740},
     GlideCase{"HighTooSlowADescent", 1500, -700.5, -500, 0, -800},
     GlideCase{"HighTooFastADescent", 1500, -700.5, -900, 0, -600},

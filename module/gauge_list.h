@@ -115,8 +115,8 @@
     G(gear_lev_k1, later)              \
     G(parkb_lev_k1, built)             \
     G(fdsw_k2, built)                  \
-    G(ap_ready_k1, later)              \
-    G(ap_k1, later)                    \
+    G(ap_ready_k1, built)              \
+    G(ap_k1, built)                    \
     G(engstart_k1, built)              \
     G(engstart_lights_k1, built)       \
     G(eng_relight_k1, built)           \
@@ -138,7 +138,7 @@
     G(radio_adf2_k1, built)            \
     G(radio_tsp_k1, built)             \
     G(toggle_atc_k1, later)            \
-    G(apseul_k1, later)                \
+    G(apseul_k1, built)                \
     G(gearind_k1, later)               \
     G(doors_ind_k1, later)             \
     G(fuel_heat_k1, built)             \

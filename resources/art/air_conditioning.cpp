@@ -59,16 +59,18 @@ Draw pack_panel(bool left) {
         const double w = c.w();
         const auto x = [&](double left_x, double right_x) { return left ? left_x : right_x; };
         label(c, left ? "L.H. CABIN AIR" : "R.H. CABIN AIR", {w / 2, 152}, 7);
-        const double lever = x(106, 30);
-        label(c, "OPEN", {lever, 80}, 5.5);
-        label(c, "CLOSE", {lever, 140}, 5.5);
+        // The switch's positions outboard of its lever.
+        const double beside = x(116, 21);
+        const Align outboard = left ? Align::left : Align::right;
+        label(c, "OPEN", {beside, 92}, 5.5, outboard);
+        label(c, "CLOSE", {beside, 124}, 5.5, outboard);
         socket_at(c, x(21, 99), 94, 16);
         socket_at(c, x(57, 63), 94, 16);
         label(c, "CLOSED", {x(29, 107), 122}, 5);
         label(c, "OPEN", {x(65, 71), 122}, 5);
         socket_at(c, x(99, 21), 41, 18);
-        label(c, "EXCESS", {x(108, 30), 70}, 5);
-        label(c, "TEMP", {x(108, 30), 77}, 5);
+        label(c, "EXCESS", {x(108, 30), 67}, 5);
+        label(c, "TEMP", {x(108, 30), 74}, 5);
         button_at(c, x(76, 36), 13, 24);
         label(c, "TEST", {x(88, 48), 46}, 5);
     };

@@ -57,22 +57,26 @@ TEST(TempSwitch, AColdClickSpringsBackToOffAfterTwelveUpdates) {
 
 // A press on one zone while the other zone's switch is still springing back leaves the
 // other zone going its own way: the cabin set to COLD keeps cooling after the cockpit's
-// HOT, in the held position and in OFF.
+// HOT, in the held position and in OFF. Each update shows the switches, then regulates.
 TEST(TempSwitch, AClickOnOneZoneNeverTurnsTheOther) {
     Air air;
     hold_temp_switch(air, Zone::cabin, false);
     spring_back_temp_switch(air.temp_mode_cabin);
     hold_temp_switch(air, Zone::cockpit, true);
     EXPECT_EQ(air.last_manual_click, 3);
-    EXPECT_EQ(temp_switch_picture(air, Zone::cabin), TempSwitch::cold);
-    EXPECT_EQ(temp_switch_picture(air, Zone::cockpit), TempSwitch::hot);
     for (int i = 0; i < 20; ++i) {
         spring_back_temp_switch(air.temp_mode_cabin);
         spring_back_temp_switch(air.temp_mode_cockpit);
+        if (air.temp_mode_cabin != kTempOff) {
+            EXPECT_EQ(temp_switch_picture(air, Zone::cabin), TempSwitch::cold);
+            EXPECT_EQ(temp_switch_picture(air, Zone::cockpit), TempSwitch::hot);
+        }
         regulate_zone(air, Zone::cabin);
         regulate_zone(air, Zone::cockpit);
     }
+    EXPECT_EQ(air.temp_mode_cabin, kTempOff);
     EXPECT_EQ(air.manual_direction_cabin, 4);
+    EXPECT_EQ(air.manual_direction_cockpit, 3);
     EXPECT_LT(air.cabin_temp, 15.0f);
     EXPECT_GT(air.cockpit_temp, 15.0f);
 }

@@ -11,25 +11,12 @@ namespace acpx::bitmaps {
 namespace {
 
 // A round push button of diameter `d` with its top-left corner at (x, y), on a panel.
-void button_at(Canvas& c, double x, double y, double d) {
-    cairo_t* cr = c.cr();
-    const double r = d / 2, cx = x + r, cy = y + r;
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
-    cairo_fill(cr);
-    cairo_arc(cr, cx, cy, r * 0.72, 0, 2 * M_PI);
-    const Rgb m = metal(c);
-    cairo_set_source_rgb(cr, m.r * 0.8, m.g * 0.8, m.b * 0.8);
-    cairo_fill(cr);
-}
+void button_at(Canvas& c, double x, double y, double d) { push_button(c, false, {x + d / 2, y + d / 2}, d / 2); }
 
-// A dark lamp socket or indicator window of diameter `d` at (x, y), where the lit
-// picture comes.
+// A lamp's socket of diameter `d` at (x, y), dark, where the lit picture comes; and the
+// window of a flow indicator.
 void socket_at(Canvas& c, double x, double y, double d) {
-    cairo_t* cr = c.cr();
-    cairo_arc(cr, x + d / 2, y + d / 2, d / 2, 0, 2 * M_PI);
-    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-    cairo_fill(cr);
+    lamp(c, Role::white, Glow::dark, {x + d / 2, y + d / 2}, d / 2);
 }
 
 // tarvek air_mainvalves_k1: the engines' bleed master valves, each switch under its red

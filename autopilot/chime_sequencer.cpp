@@ -2,8 +2,9 @@
 // area over the lamp that shows or hides the window icons. Its pre-update runs, for the
 // whole cockpit, the warning chime sequencer and the fire bell, then the air-conditioning
 // noise: they sound only while this gauge is updated.
-// Owns: its lamp counter; writes panel.icons_visible, panel.overview_mode, and through
-// chimes.cpp warn.chime_lock and every chime request it serves, warn.fire_bell.
+// Owns: its lamp counter; writes panel.icons_visible, panel.overview_mode, through
+// chimes.cpp warn.chime_lock and every chime request it serves, warn.fire_bell, and through
+// systems/air/noise.cpp the air-conditioning noise's state.
 // Reads: elec.dc_bus_powered.
 #include <cstdint>
 

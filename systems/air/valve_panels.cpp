@@ -157,7 +157,7 @@ void pack_update() {
     clear_excess_on_closed_switch(air, S);
     pack_tree<S>.show(kClosedLight, dc && air.pack_valve[S] == 0);
     pack_tree<S>.show(kOpenLight, dc && air.pack_valve[S] == kPackOpen);
-    pack_tree<S>.show(kExcessLight, excess_light_lit(air, S, dc));
+    pack_tree<S>.show(kExcessLight, step_excess_light(air, S, dc));
     if (S == Side::right) step_excess_temp_chime(air, s.warn, dc);
 }
 

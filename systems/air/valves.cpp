@@ -100,7 +100,7 @@ void clear_excess_on_closed_switch(Air& air, Side side) {
     if (air.excess_temp[other(side)] == 0) air.excess_temp_lit = 0;
 }
 
-bool excess_light_lit(Air& air, Side side, bool dc_powered) {
+bool step_excess_light(Air& air, Side side, bool dc_powered) {
     const bool lit = dc_powered && air.excess_temp[side] >= 1;
     if (lit) air.excess_temp_lit = 1;
     return lit;

@@ -57,8 +57,9 @@ void step_pack_valve(Air& air, Side side, const Eng& eng, const Elec& elec, std:
 
 // A closed switch puts its side's excess temperature out.
 void clear_excess_on_closed_switch(Air& air, Side side);
-// The red light: lit on the DC bus with an excess temperature, which marks a light lit.
-bool excess_light_lit(Air& air, Side side, bool dc_powered);
+// The red light of a side, for one update: lit on the DC bus with an excess temperature,
+// and then marked as a light lit. Returns whether it is lit.
+bool step_excess_light(Air& air, Side side, bool dc_powered);
 // The excess-temperature button of a side.
 void press_excess_temp(Air& air, Side side);
 // The chime request after both sides' lights: requested once while a light is lit on the

@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
 void warning_update(Air& air, Warn& warn, bool dc) {
     for (Side side : kSides) {
         clear_excess_on_closed_switch(air, side);
-        excess_light_lit(air, side, dc);
+        step_excess_light(air, side, dc);
     }
     step_excess_temp_chime(air, warn, dc);
 }
@@ -225,7 +225,7 @@ TEST(ExcessTemperature, OneChimeUntilTheSwitchIsClosed) {
     air.pack_switch_right = 1;
     press_excess_temp(air, kRight);
     warning_update(air, warn, true);
-    EXPECT_TRUE(excess_light_lit(air, kRight, true));
+    EXPECT_TRUE(step_excess_light(air, kRight, true));
     EXPECT_EQ(air.excess_temp_lit, 1);
     EXPECT_EQ(air.excess_temp_chime, 1);
     // The sequencer chimes and locks; the light stays, no second request.
@@ -256,7 +256,7 @@ TEST(ExcessTemperature, NoRequestWithoutTheDcBus) {
     Warn warn;
     press_excess_temp(air, kLeft);
     warning_update(air, warn, false);
-    EXPECT_FALSE(excess_light_lit(air, kLeft, false));
+    EXPECT_FALSE(step_excess_light(air, kLeft, false));
     EXPECT_EQ(air.excess_temp_chime, 0);
     // Power back: the light lights and the chime is requested.
     warning_update(air, warn, true);

@@ -2,8 +2,9 @@
 // area over the lamp that shows or hides the window icons. Its pre-update runs, for the
 // whole cockpit, the warning chime sequencer and the fire bell, then the air-conditioning
 // noise: they sound only while this gauge is updated.
-// Owns: its lamp counter; writes panel.icons_visible, panel.overview_mode, and through
-// chimes.cpp warn.chime_lock and every chime request it serves, warn.fire_bell.
+// Owns: its lamp counter; writes panel.icons_visible, panel.overview_mode, through
+// chimes.cpp warn.chime_lock and every chime request it serves, warn.fire_bell, and through
+// systems/air/noise.cpp the air-conditioning noise's state.
 // Reads: elec.dc_bus_powered.
 #include <cstdint>
 
@@ -14,6 +15,7 @@
 #include "module/switches.h"
 #include "module/view.h"
 #include "sound/player.h"
+#include "systems/air/noise.h"
 
 namespace acpx {
 
@@ -38,12 +40,6 @@ constinit auto areas =
     areas_of(parent({0, 0, 0, 0}), area({2, 29, 40, 40}, CURSOR_HAND, CLICK_LEFT, on_click<toggle_icons>),
              area({11, 4, 22, 22}, CURSOR_HAND, CLICK_LEFT_REPEAT, on_event<press_test>));
 
-// The air-conditioning noise (start-up, running loop and run-down as the air supply comes
-// and goes) runs here, after the chimes, on every update of this gauge. It belongs to the
-// air-conditioning family, which is not built yet: this is its place, empty until that
-// family's file provides it.
-void update_aircond_noise() {}
-
 void reset() { lamp_counter = 0; }
 
 void update() {
@@ -58,6 +54,8 @@ void update() {
     else
         stop(SoundId::fire_bell);
 
+    // The air-conditioning noise (start-up, running loop and run-down as the air supply
+    // comes and goes) after the chimes.
     update_aircond_noise();
 }
 

@@ -150,18 +150,18 @@
     G(deice_watersep_k1, later)        \
     G(deice_win_in_k1, later)          \
     G(deice_win_out_k1, later)         \
-    G(airc_valve_left_k1, later)       \
-    G(airc_valve_right_k1, later)      \
+    G(airc_valve_left_k1, built)       \
+    G(airc_valve_right_k1, built)      \
     G(fuelheat_test_k1, built)         \
-    G(vent_fog_k1, later)              \
-    G(airc_temp_light1_k1, later)      \
-    G(airc_temp_light2_k1, later)      \
-    G(aircondtemp_ctrl_k1, later)      \
-    G(airductemp_cockpit_k1, later)    \
-    G(airductemp_cabin_k1, later)      \
-    G(aircondtemp_cockpit_k1, later)   \
-    G(aircondtemp_cabin_k1, later)     \
-    G(air_mainvalves_k1, later)        \
+    G(vent_fog_k1, built)              \
+    G(airc_temp_light1_k1, built)      \
+    G(airc_temp_light2_k1, built)      \
+    G(aircondtemp_ctrl_k1, built)      \
+    G(airductemp_cockpit_k1, built)    \
+    G(airductemp_cabin_k1, built)      \
+    G(aircondtemp_cockpit_k1, built)   \
+    G(aircondtemp_cabin_k1, built)     \
+    G(air_mainvalves_k1, built)        \
     G(deice_eng_fort_k1, later)        \
     G(deice_eng_sw1_k1, later)         \
     G(deice_eng_sw2_k1, later)         \

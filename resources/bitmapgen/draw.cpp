@@ -268,8 +268,12 @@ void guard(Canvas& c, bool closed, double gx, double gy, double w, double h) {
 }
 
 void push_button(Canvas& c, bool pressed) {
+    push_button(c, pressed, {c.w() / 2.0, c.h() / 2.0}, std::min(c.w(), c.h()) / 2.0);
+}
+
+void push_button(Canvas& c, bool pressed, Point centre, double r) {
     cairo_t* cr = c.cr();
-    const double cx = c.w() / 2.0, cy = c.h() / 2.0, r = std::min(c.w(), c.h()) / 2.0;
+    const double cx = centre.x, cy = centre.y;
     circle(cr, cx, cy, r);
     set(cr, mix(metal(c), rgb(0x000000), 0.5));
     cairo_fill(cr);

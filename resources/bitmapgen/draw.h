@@ -55,8 +55,10 @@ void toggle(Canvas& c, Lever lever);
 // A hinged switch guard, red and striped, in the box (x, y, w, h): closed over the switch,
 // or lifted (seen as its raised edge).
 void guard(Canvas& c, bool closed, double x, double y, double w, double h);
-// A round push button filling the picture, pressed or released.
+// A round push button filling the picture, pressed or released, or of radius r about
+// `centre` (a button painted on a panel).
 void push_button(Canvas& c, bool pressed);
+void push_button(Canvas& c, bool pressed, Point centre, double r);
 // A flow indicator ("doll's eye"): a black disc whose white bar lies along the line when
 // open and across it when closed.
 void flow_indicator(Canvas& c, bool open, bool vertical_line = true);

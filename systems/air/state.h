@@ -8,13 +8,32 @@
 namespace acpx {
 
 // Air conditioning and ventilation: bleed master valves, packs, zone temperatures.
-#define ACPX_AIRCOND_FIELDS(F, P, Q)                                                                         \
-    P(std::uint8_t, bleed_available, bleed_available_left, bleed_available_right, 0) /* engine N2 >= 30 % */ \
-    P(std::uint8_t, master_valve, master_valve_left, master_valve_right, 0)          /* opening 0..100 */    \
-    F(std::uint8_t, pack_switch_left, 1)                                             /* 0 closed, 1 open */  \
-    F(std::uint8_t, pack_switch_right, 0)                                            /* 0 closed, 1 open */  \
-    P(std::uint8_t, pack_valve, pack_valve_left, pack_valve_right, 0)                /* opening 0..255 */    \
-    F(std::uint8_t, excess_temp_chime, 0) /* chime request 15: 0 idle, 1 requested, 2 chimed */
+#define ACPX_AIRCOND_FIELDS(F, P, Q)                                                                              \
+    P(std::uint8_t, bleed_available, bleed_available_left, bleed_available_right, 0) /* engine N2 >= 30 % */      \
+    P(std::uint8_t, master_switch, master_switch_left, master_switch_right, 1)       /* 0 closed, 1 open */       \
+    P(std::uint8_t, master_guard, master_guard_left, master_guard_right, 0)          /* 0 down, 1 lifted */       \
+    P(std::uint8_t, master_valve, master_valve_left, master_valve_right, 0)          /* opening 0..100 */         \
+    F(std::uint8_t, pack_switch_left, 1)                                             /* 0 closed, 1 open */       \
+    F(std::uint8_t, pack_switch_right, 0)                                            /* 0 closed, 1 open */       \
+    P(std::uint8_t, pack_valve, pack_valve_left, pack_valve_right, 0)                /* opening 0..255 */         \
+    F(std::uint8_t, pack_ground_state, 0) /* 0 normal, 1 airborne or unpowered, 2 landed and still fast */        \
+    P(std::uint8_t, excess_temp, excess_temp_left, excess_temp_right, 0) /* 0 none, 2 excess temperature */       \
+    F(std::uint8_t, excess_temp_lit, 0)          /* an excess-temperature light lit, its switch not yet closed */ \
+    F(std::uint8_t, excess_temp_chime, 0)        /* chime request 15: 0 idle, 1 requested, 2 chimed */            \
+    F(std::uint8_t, temp_selector_cockpit, 30)   /* 0..80, the knob's marks 0 to 8 */                             \
+    F(std::uint8_t, temp_selector_cabin, 30)     /* 0..80 */                                                      \
+    F(std::uint8_t, temp_mode_cockpit, 100)      /* 100 AUTO, 0 OFF, 1..12 COLD or HOT held */                    \
+    F(std::uint8_t, temp_mode_cabin, 100)        /* 100 AUTO, 0 OFF, 1..12 COLD or HOT held */                    \
+    F(std::uint8_t, manual_direction_cockpit, 2) /* 2 cold, 3 hot: the cockpit's last COLD or HOT */              \
+    F(std::uint8_t, manual_direction_cabin, 4)   /* 4 cold, 5 hot: the cabin's last COLD or HOT */                \
+    F(std::uint8_t, last_manual_click, 0)        /* 2, 3 cockpit COLD, HOT; 4, 5 cabin COLD, HOT */               \
+    F(float, cockpit_temp, 15.0f)                /* zone air, degrees C */                                        \
+    F(float, cabin_temp, 15.0f)                  /* zone air, degrees C */                                        \
+    F(float, cockpit_duct_temp, 15.0f)           /* air blown into the zone, degrees C */                         \
+    F(float, cabin_duct_temp, 15.0f)             /* air blown into the zone, degrees C */                         \
+    F(std::uint8_t, defog_fan, 0)                /* "DEFOG FAN": 0 off, 1 on */                                   \
+    F(std::uint8_t, aircond_noise_state, 0)      /* 0 silent, 1 starting, 2 start-up noise, 3 running loop */     \
+    F(std::uint32_t, aircond_noise_deadline, 0)  /* tick the running loop starts at */
 
 // Cabin pressurisation.
 #define ACPX_PRESSU_FIELDS(F, P, Q)                                                      \

@@ -175,15 +175,15 @@
     G(deice_wing_ctrl_k1, later)       \
     G(deice_wing_ductemp_k1, later)    \
     G(deice_wing_temp_k1, later)       \
-    G(pressu_cabinxs_k1, later)        \
+    G(pressu_cabinxs_k1, built)        \
     G(toggle_pan_pressu, later)        \
-    G(pressu_light1_k1, later)         \
-    G(pressu_light2_k1, later)         \
+    G(pressu_light1_k1, built)         \
+    G(pressu_light2_k1, built)         \
     G(deice_ductwarn_k1, later)        \
     G(pressunight_k1, built)           \
-    G(pressu_cabinctrl_k1, later)      \
-    G(pressu_alti_k2, later)           \
-    G(pressu_vsi_k1, later)            \
+    G(pressu_cabinctrl_k1, built)      \
+    G(pressu_alti_k2, built)           \
+    G(pressu_vsi_k1, built)            \
     G(surf_elev_k1, built)             \
     G(surf_ail_k1, built)              \
     G(surf_rud_k1, built)              \

@@ -1,0 +1,3 @@
+list(APPEND ACPX_MODULE_SOURCES
+     systems/air/pressurisation.cpp
+     systems/air/pressurisation_panel.cpp)

@@ -25,11 +25,14 @@ bool limiter_timer_expired(Air& air, std::uint32_t now) {
     return true;
 }
 
-// The aircraft's vertical speed as the limiter lets the cabin follow it.
-std::int16_t limited_vertical_speed(double vertical_speed) {
+// The limiter letting the cabin follow the aircraft: its vertical speed, kept within
+// +-2000 ft/min, where it passes the set rate in the limiter's direction (`sign` 1 when
+// too high, -1 when too low), else the set rate that way.
+std::int16_t following_rate(double vertical_speed, std::int16_t rate, int sign) {
     if (vertical_speed > kCabinRateLimit) return kCabinRateLimit;
-    if (vertical_speed < -kCabinRateLimit) return -kCabinRateLimit;
-    return to_int<std::int16_t>(vertical_speed);
+    if (vertical_speed < -kCabinRateLimit) return static_cast<std::int16_t>(-kCabinRateLimit);
+    if (sign * vertical_speed > rate) return to_int<std::int16_t>(vertical_speed);
+    return static_cast<std::int16_t>(sign * rate);
 }
 
 float moved(float cabin_altitude, std::int16_t rate) { return to_float(cabin_altitude + rate * 0.001); }
@@ -101,14 +104,10 @@ std::int16_t cabin_rate(const Air& air, double vertical_speed, const CabinOutsid
                 if (c < s - 1) return r;
                 if (c > s + 1) return static_cast<std::int16_t>(-r);
                 return 0;
-            case kDiffTooHigh: {
-                const std::int16_t v = limited_vertical_speed(vertical_speed);
-                return vertical_speed > r ? v : r;
-            }
-            case kDiffTooLow: {
-                const std::int16_t v = limited_vertical_speed(vertical_speed);
-                return vertical_speed < -r ? v : static_cast<std::int16_t>(-r);
-            }
+            case kDiffTooHigh:
+                return following_rate(vertical_speed, r, +1);
+            case kDiffTooLow:
+                return following_rate(vertical_speed, r, -1);
             default:
                 return 0;  // held at the limit
         }

@@ -53,7 +53,7 @@ void controller_face(Canvas& c, const Uses& uses) {
 }
 
 // A disc of airplane altitudes turning about the point (cx, cy) of the picture (the
-// sprite's turning point, above the picture): each figure (thousands of feet) stands
+// sprite's turning point, above the picture, as panelhost turns it): each figure (thousands of feet) stands
 // under the index when the disc has turned by its rotation. Transparent elsewhere, so
 // that only the figures pass under the window.
 Draw altitude_disc(double cx, double cy, double radius, double size) {

@@ -53,9 +53,9 @@ void controller_face(Canvas& c, const Uses& uses) {
 }
 
 // A disc of airplane altitudes turning about the point (cx, cy) of the picture (the
-// sprite's turning point, above the picture, as panelhost turns it): each figure (thousands of feet) stands
-// under the index when the disc has turned by its rotation. Transparent elsewhere, so
-// that only the figures pass under the window.
+// sprite's turning point, above the picture as the host turns it): each figure
+// (thousands of feet) stands under the index when the disc has turned by its rotation.
+// Transparent elsewhere, so that only the figures pass over the face.
 Draw altitude_disc(double cx, double cy, double radius, double size) {
     return [=](Canvas& c, const Uses&) {
         for (int thousands = 16; thousands <= 39; ++thousands) {

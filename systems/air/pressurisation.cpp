@@ -69,10 +69,13 @@ void step_second_disc(SecondDisc& disc, double tick) {
 }
 
 float disc_rotation(std::int16_t cabin_alt_setting, float last_rotation) {
-    // Hundreds of feet: 21,000 ft plus twice the cabin altitude setting.
-    const float x = 210.0f + 0.02f * cabin_alt_setting;
-    if (x < 170.0f || x > 390.0f) return last_rotation;
-    return (x - 210.0f) * 1.4372f;
+    // The airplane altitude at maximum differential, X = 210 + 0.02 x setting hundreds of
+    // feet (21,000 ft plus twice the cabin altitude setting), turns the disc by
+    // (X - 210) x 1.4372 degrees while it lies on the disc, 17,000 to 39,000 ft. Worked
+    // from the setting in double precision (a setting's fiftieth is exact), so that the
+    // x87 and SSE builds turn it alike.
+    if (cabin_alt_setting < -2000 || cabin_alt_setting > 9000) return last_rotation;
+    return static_cast<float>(cabin_alt_setting / 50.0 * 1.4372);
 }
 
 // ---- The rate indicator -----------------------------------------------------------------------

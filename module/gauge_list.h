@@ -144,12 +144,12 @@
     G(fuel_heat_k1, built)             \
     G(fuel_temp_left_k1, built)        \
     G(fuel_temp_right_k1, built)       \
-    G(deice_pitotsw_k1, later)         \
-    G(deice_pitotlights_k1, later)     \
-    G(deice_stall_k1, later)           \
-    G(deice_watersep_k1, later)        \
-    G(deice_win_in_k1, later)          \
-    G(deice_win_out_k1, later)         \
+    G(deice_pitotsw_k1, built)         \
+    G(deice_pitotlights_k1, built)     \
+    G(deice_stall_k1, built)           \
+    G(deice_watersep_k1, built)        \
+    G(deice_win_in_k1, built)          \
+    G(deice_win_out_k1, built)         \
     G(airc_valve_left_k1, built)       \
     G(airc_valve_right_k1, built)      \
     G(fuelheat_test_k1, built)         \
@@ -162,28 +162,28 @@
     G(aircondtemp_cockpit_k1, built)   \
     G(aircondtemp_cabin_k1, built)     \
     G(air_mainvalves_k1, built)        \
-    G(deice_eng_fort_k1, later)        \
-    G(deice_eng_sw1_k1, later)         \
-    G(deice_eng_sw2_k1, later)         \
-    G(deice_eng_vm1_k1, later)         \
-    G(deice_eng_vm2_k1, later)         \
-    G(deice_eng_light_k1, later)       \
-    G(deice_eng_half1_k1, later)       \
-    G(deice_eng_half2_k1, later)       \
-    G(deice_wing_sw_k1, later)         \
-    G(deice_wing_valves_k1, later)     \
-    G(deice_wing_ctrl_k1, later)       \
-    G(deice_wing_ductemp_k1, later)    \
-    G(deice_wing_temp_k1, later)       \
-    G(pressu_cabinxs_k1, later)        \
+    G(deice_eng_fort_k1, built)        \
+    G(deice_eng_sw1_k1, built)         \
+    G(deice_eng_sw2_k1, built)         \
+    G(deice_eng_vm1_k1, built)         \
+    G(deice_eng_vm2_k1, built)         \
+    G(deice_eng_light_k1, built)       \
+    G(deice_eng_half1_k1, built)       \
+    G(deice_eng_half2_k1, built)       \
+    G(deice_wing_sw_k1, built)         \
+    G(deice_wing_valves_k1, built)     \
+    G(deice_wing_ctrl_k1, built)       \
+    G(deice_wing_ductemp_k1, built)    \
+    G(deice_wing_temp_k1, built)       \
+    G(pressu_cabinxs_k1, built)        \
     G(toggle_pan_pressu, later)        \
-    G(pressu_light1_k1, later)         \
-    G(pressu_light2_k1, later)         \
-    G(deice_ductwarn_k1, later)        \
+    G(pressu_light1_k1, built)         \
+    G(pressu_light2_k1, built)         \
+    G(deice_ductwarn_k1, built)        \
     G(pressunight_k1, built)           \
-    G(pressu_cabinctrl_k1, later)      \
-    G(pressu_alti_k2, later)           \
-    G(pressu_vsi_k1, later)            \
+    G(pressu_cabinctrl_k1, built)      \
+    G(pressu_alti_k2, built)           \
+    G(pressu_vsi_k1, built)            \
     G(surf_elev_k1, built)             \
     G(surf_ail_k1, built)              \
     G(surf_rud_k1, built)              \

@@ -120,15 +120,6 @@ Draw thermometer_face(const std::string& title) {
     };
 }
 
-// The cover over the temperature needles' pivot.
-void needle_cover(Canvas& c, const Uses&) {
-    cairo_t* cr = c.cr();
-    const Rgb p = plate(c);
-    cairo_rectangle(cr, 0, 0, c.w(), c.h());
-    cairo_set_source_rgb(cr, p.r * 0.8, p.g * 0.8, p.b * 0.8);
-    cairo_fill(cr);
-}
-
 }  // namespace
 
 ACPX_ART_AREA(ice_protection) {
@@ -185,9 +176,8 @@ ACPX_ART_AREA(ice_protection) {
                     {"COLD", {20, 92}, 6},
                     {"HOT", {58, 92}, 6}})),
         face(21584, 100, thermometer_face("DUCT TEMP")),
-        face(20848, 100, thermometer_face("WING TEMP")),
-        needle_art(21760, {44, 8}),
-        picture(21888, {102, 40}, needle_cover),
+        // The wing temperature indicator shares the duct indicators' face 20848, needle
+        // 21760 and cover 21888 with the air conditioning (resources/art/air_conditioning.cpp).
         face(22128, 38, plate({{"DUCT", {13, 30}, 6}}, false)),
     };
 }

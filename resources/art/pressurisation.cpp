@@ -140,10 +140,8 @@ ACPX_ART_AREA(pressurisation) {
         night(22352, 22288),
 
         face(22080, 199, low_pressure_face),
-        picture(22032, {24, 24}, [](Canvas& c, const Uses&) { flow_indicator(c, false); }),
-        picture(22016, {24, 24}, [](Canvas& c, const Uses&) { flow_indicator(c, true); }),
-        picture(22064, {24, 24}, [](Canvas& c, const Uses&) { flow_indicator(c, false); }),
-        picture(22048, {24, 24}, [](Canvas& c, const Uses&) { flow_indicator(c, true); }),
+        // The valve flow indicators 22016 to 22064 are the air conditioning's
+        // (resources/art/air_conditioning.cpp).
         face(22096, 141, [](Canvas& c, const Uses&) { panel_plate(c, false); }),
         face(22112, 141, [](Canvas& c, const Uses&) { panel_plate(c, false); }),
     };

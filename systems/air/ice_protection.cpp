@@ -118,10 +118,10 @@ bool run_ice_detector(Air& air, Warn& warn, const Elec& elec, const IceOutside& 
         air.ice_light_armed = 0;
     }
     // The chime is asked for only by a detection that still holds once the update is
-    // done: one cleared in the same update (the lamp out while a valve is still closing)
-    // would have the "ICE" warning withdraw the request at once and chime again on the
-    // next update.
-    if (air.engine_ice_detected == 1 && warn.ice_chime == 0) warn.ice_chime = 1;
+    // done, and only while the "ICE" warning can light (its supply, PP.31): otherwise the
+    // warning would withdraw the request at once and the sequencer chime again on the
+    // next update, every update.
+    if (air.engine_ice_detected == 1 && elec.pp31_powered == 1 && warn.ice_chime == 0) warn.ice_chime = 1;
     return lamp;
 }
 

@@ -20,6 +20,7 @@ Elec powered() {
     elec.standby_bus_powered = 1;
     elec.pp2_powered = {{1, 1}};
     elec.pp4_powered = {{1, 1}};
+    elec.pp31_powered = 1;
     elec.ac_main_powered = {{1, 1}};
     return elec;
 }
@@ -262,6 +263,23 @@ TEST(IceDetector, ASwitchTurnedOffWithTheLampOutAsksForNoChime) {
         EXPECT_EQ(air.engine_ice_detected, 0);
         EXPECT_EQ(warn.ice_chime, 0) << "tick " << tick;
     }
+}
+
+TEST(IceDetector, WithoutTheIceWarningsSupplyAsksForNoChime) {
+    // The "ICE" warning lights on PP.31 only and withdraws a request it cannot show; a
+    // request raised without that supply would be withdrawn and chimed again every update.
+    Air air;
+    Warn warn;
+    Elec elec = powered();
+    elec.pp31_powered = 0;
+    for (std::uint32_t tick = 0; tick < 10; ++tick) {
+        run_ice_detector(air, warn, elec, kIcing, tick);
+        EXPECT_EQ(air.engine_ice_detected, 1);
+        EXPECT_EQ(warn.ice_chime, 0) << "tick " << tick;
+    }
+    elec.pp31_powered = 1;
+    run_ice_detector(air, warn, elec, kIcing, 10);
+    EXPECT_EQ(warn.ice_chime, 1) << "the supply back: one request";
 }
 
 // ---- Wing anti-icing ---------------------------------------------------------------------------

@@ -41,6 +41,7 @@ void power_everything() {
     e.dc_bus_powered = e.gen_bus_powered = e.standby_bus_powered = 1;
     e.pp2_powered = {{1, 1}};
     e.pp4_powered = {{1, 1}};
+    e.pp31_powered = 1;
     e.ac_main_powered = {{1, 1}};
 }
 

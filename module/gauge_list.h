@@ -62,7 +62,7 @@
     G(panelnight_k1, built)            \
     G(elec_conv_k1, built)             \
     G(ias_k1, built)                   \
-    G(fdadi_k1, later)                 \
+    G(fdadi_k1, built)                 \
     G(pdi_k1, built)                   \
     G(alti_old_k1, built)              \
     G(ralt_k1, built)                  \

@@ -192,7 +192,7 @@
     G(montre_k1, built)                \
     G(raltmini_k1, later)              \
     G(iasmini_k1, later)               \
-    G(fdadimini_k1, later)             \
+    G(fdadimini_k1, built)             \
     G(warn_stall_k1, later)            \
     G(warn_vno_k1, later)              \
     G(warn_servo_k1, later)            \

@@ -85,11 +85,46 @@ TEST_F(AttitudeDirector, ByNightTheNightFaceAndIndex) {
     EXPECT_EQ(shown_elements("fdadi_k1").count(11), 0u);
 }
 
+// The repeater draws the published state as it stands, limits and all left to the main
+// instrument, and shows each flag's picture as the main one does.
+class AttitudeRepeater : public testing::TestBed {
+protected:
+    AttitudeRepeater() { place("fdadimini_k1"); }
+};
+
+TEST_F(AttitudeRepeater, DrawsThePublishedStateUnlimited) {
+    Adi& adi = g_state.adi;
+    adi.pitch_shown = 50;  // beyond the main sphere's 43
+    adi.bank_shown = -150;
+    adi.symbol_offset = 7.5;
+    adi.symbol_knob = -12;
+    adi.fd_flag = 1;
+    adi.gyro_flag = 0;
+    g_state.fd.pitch_bar = -4;
+    g_state.fd.lateral_bar = 8.25;
+    host().frame();
+    EXPECT_EQ(host().show_value("fdadimini_k1", 1), "value fdadimini_k1 1 0 50 -150");
+    EXPECT_EQ(host().show_value("fdadimini_k1", 2), "value fdadimini_k1 2 0 0 -150");
+    EXPECT_EQ(host().show_value("fdadimini_k1", 3), "value fdadimini_k1 3 1 7.5");
+    EXPECT_EQ(host().show_value("fdadimini_k1", 8), "value fdadimini_k1 8 1 -4");
+    EXPECT_EQ(host().show_value("fdadimini_k1", 9), "value fdadimini_k1 9 8.25 1");
+    EXPECT_EQ(host().show_value("fdadimini_k1", 10), "value fdadimini_k1 10 -12");
+    EXPECT_EQ(g_state.adi.pitch_shown, 50);
+    EXPECT_EQ(g_state.adi.symbol_knob, -12.0f);
+    EXPECT_EQ(flag_pictures(shown_elements("fdadimini_k1")), (std::set<std::size_t>{4, 7}));
+    adi.fd_flag = 0;
+    adi.gyro_flag = 1;
+    host().frame();
+    EXPECT_EQ(flag_pictures(shown_elements("fdadimini_k1")), (std::set<std::size_t>{5, 6}));
+    EXPECT_EQ(host().element_count("fdadimini_k1"), 11u);
+}
+
 // The elements that carry a failure list, and its pairs.
 class FailureLists : public testing::TestBed {
 protected:
     FailureLists() {
         place("fdadi_k1");
+        place("fdadimini_k1");
         place("turn_k1");
     }
     std::vector<std::size_t> carrying(std::string_view gauge, FAILURE_RECORD expected) {
@@ -108,6 +143,10 @@ protected:
 
 TEST_F(FailureLists, TheAttitudeFailureActsOnTheFaceSphereAndBankPointer) {
     EXPECT_EQ(carrying("fdadi_k1", {8, 0}), (std::vector<std::size_t>{0, 1, 2}));
+}
+
+TEST_F(FailureLists, AndOnTheRepeatersToo) {
+    EXPECT_EQ(carrying("fdadimini_k1", {8, 0}), (std::vector<std::size_t>{0, 1, 2}));
 }
 
 TEST_F(FailureLists, TheTurnFailureActsOnAllButTheBall) {

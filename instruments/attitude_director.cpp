@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "instruments/fd_computer.h"
+#include "module/aircraft.h"
 #include "module/dials.h"
 #include "module/elements.h"
 #include "module/gauge.h"
@@ -105,10 +106,11 @@ constexpr MovingImageSpec bar(std::uint32_t bitmap, MOVING_IMAGE_UPDATE_CALLBACK
 }
 
 // The instrument's rows up to the knob's index, the same on the indicator and its
-// repeater but for how the sphere's pitch and the knob are read; the indicator's night
-// pictures follow them.
+// repeater but for how the sphere's pitch and the knob are read and whether the bank
+// pointer names the bank's token; the indicator's night pictures follow them.
 template <class... Night>
-constexpr auto instrument(SPRITE_UPDATE_CALLBACK pitch, NEEDLE_UPDATE_CALLBACK knob, Night... night) {
+constexpr auto instrument(SPRITE_UPDATE_CALLBACK pitch, NEEDLE_UPDATE_CALLBACK knob, std::uint32_t pointer_token,
+                          Night... night) {
     // clang-format off
     return chain(
         fails(kAttitudeFailure, face(kFaceDay, 5488, {0, 0}, img::plate)),
@@ -119,7 +121,7 @@ constexpr auto instrument(SPRITE_UPDATE_CALLBACK pitch, NEEDLE_UPDATE_CALLBACK k
                                          .value_scale_angle = -1.0})),
         fails(kAttitudeFailure,
               sprite(kBankPointer, SpriteSpec{.bitmap = 5632, .position = {0, 0}, .centre = {161, 148},
-                                              .flags = 0x4081, .update_angle = sphere_bank, .token_angle = 80,
+                                              .flags = 0x4081, .update_angle = sphere_bank, .token_angle = pointer_token,
                                               .value_scale_angle = -1.0})),
         moving_image(kSymbol, MovingImageSpec{.bitmap = 5648, .mask = 5649, .position = {26, 36}, .flags = img::layer,
                                               .x_min = 0, .x_max = 0, .update_x = no_travel,
@@ -136,9 +138,10 @@ constexpr auto instrument(SPRITE_UPDATE_CALLBACK pitch, NEEDLE_UPDATE_CALLBACK k
     // clang-format on
 }
 
-constinit ElementTree tree{instrument(sphere_pitch, knob_index, icon(kFaceNight, 8288, {0, 0}, hidden(img::night)),
+constinit ElementTree tree{instrument(sphere_pitch, knob_index, TOKEN_NONE,
+                                      icon(kFaceNight, 8288, {0, 0}, hidden(img::night)),
                                       needle(kKnobNight, knob_needle(8304, hidden(img::night), knob_index)))};
-constinit ElementTree repeater_tree{instrument(published_pitch, published_knob)};
+constinit ElementTree repeater_tree{instrument(published_pitch, published_knob, 80)};
 
 // The aircraft-symbol knob, in half steps; the index's callback keeps it within -10..+10.
 void knob_down() {
@@ -162,7 +165,7 @@ FdReadings readings() {
                       .glide_slope_valid = is_exactly_one(token<44>()),
                       .course = token<45>(),
                       .signal = token<49>(),
-                      .airspeed = token<61>(),
+                      .airspeed = indicated_airspeed(),
                       .vertical_speed = token<65>(),
                       .pitch = token<78>(),
                       .bank = token<80>(),
@@ -170,7 +173,7 @@ FdReadings readings() {
                       .attitude_failed = is_exactly_one(token<276>()) || is_exactly_one(token<288>()),
                       .forward_speed = token<551>(),
                       .lateral_speed = token<552>(),
-                      .throttle = {token<558>(), token<568>()},
+                      .throttle = {engine_throttle(kEngine1), engine_throttle(kEngine2)},
                       .radio_altitude = token<614>()};
 }
 

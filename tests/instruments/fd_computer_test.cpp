@@ -79,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DriftCorrection,
                              DriftCase{"brought_back_below_0", 2, kCos4, kSin4, 358},
                              DriftCase{"brought_back_beyond_360", 358, kCos4, -kSin4, 2},
                              DriftCase{"an_infinite_speed_leaves_the_course", 90, kInf, 5, 90},
+                             // A slip lost against a huge speed: the ratio is 1 and the drift nothing.
+                             DriftCase{"a_huge_speed_drifts_nothing", 90, 1e200, 1, 90},
                              DriftCase{"a_speed_that_is_no_number_leaves_the_course", 90, kNaN, 5, 90},
                              DriftCase{"sideways_only_is_90_degrees", 180, 0, 50, 90}));
 

@@ -1,5 +1,6 @@
-// Autopilot and flight-director state: the flight-director selector and thumbwheel, the
-// autopilot's engagement latches and modes, and the disconnect warning's chime request.
+// Autopilot and flight-director state: the flight-director selector and thumbwheel, what
+// the flight-director computer publishes (the autopilot flies it) and its command bars,
+// the autopilot's engagement latches and modes, and the disconnect warning's chime request.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,11 @@ namespace acpx {
     F(std::uint32_t, intercept_heading, 0) /* heading to fly in the radio modes, degrees */                          \
     F(std::uint8_t, lateral_active, 0)     /* radio steering asked for bank since signal */                          \
     F(std::uint8_t, glide_state, 0)        /* 0 not armed, 1 armed, 2 captured */                                    \
-    F(double, vs_target, -850.0)           /* glide path vertical speed, m/s x 256 */
+    F(double, vs_target, -850.0)           /* glide path vertical speed, m/s x 256 */                                \
+    /* The attitude director's command bars and go-around */                                                         \
+    F(double, lateral_bar, 6.0)   /* vertical command bar, 0..12 scale, 6 centred; 14 out of view */                 \
+    F(double, pitch_bar, 6.0)     /* horizontal command bar, 0..12 scale, 6 centred; -4 out of view */               \
+    F(std::uint8_t, go_around, 0) /* APP with a throttle at 0.75 or more: pitch 10 degrees up, fly the heading */
 
 #define ACPX_AP_FIELDS(F, P, Q)                                                                          \
     /* The autopilot's own (its panel writes them) */                                                    \

@@ -1,6 +1,7 @@
 list(APPEND ACPX_MODULE_SOURCES
      instruments/altimeters.cpp
      instruments/altimeter_gauges.cpp
+     instruments/attitude_director.cpp
      instruments/airspeed.cpp
      instruments/airspeed_gauges.cpp
      instruments/bearing.cpp
@@ -10,6 +11,7 @@ list(APPEND ACPX_MODULE_SOURCES
      instruments/deviation.cpp
      instruments/dme.cpp
      instruments/dme_gauges.cpp
+     instruments/fd_computer.cpp
      instruments/pdi.cpp
      instruments/repeaters.cpp
      instruments/secondary.cpp

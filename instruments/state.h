@@ -40,4 +40,16 @@ ACPX_RECORD(Ralt, ACPX_RALT_FIELDS)
 
 ACPX_RECORD(Ias, ACPX_IAS_FIELDS)
 
+// The attitude director indicator (tarvek fdadi_k1): its sphere, aircraft symbol and flags,
+// which its repeater draws as they are.
+#define ACPX_ADI_FIELDS(F, P, Q)                                                                          \
+    F(float, symbol_knob, 0.0f)   /* aircraft-symbol knob, -10..+10 in steps of 0.5 */                    \
+    F(double, symbol_offset, 5.0) /* the symbol's height in its window, 10 - knob / 2 */                  \
+    F(double, bank_shown, 0.0)    /* degrees, the sphere's bank as the gyro shows it; + left wing down */ \
+    F(double, pitch_shown, 0.0)   /* degrees, the sphere's pitch; + nose down, drawn within -43..+43 */   \
+    F(std::uint8_t, fd_flag, 0)   /* 1: flight-director flag in view */                                   \
+    F(std::uint8_t, gyro_flag, 0) /* 1: attitude gyro flag in view */
+
+ACPX_RECORD(Adi, ACPX_ADI_FIELDS)
+
 }  // namespace acpx

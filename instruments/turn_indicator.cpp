@@ -43,16 +43,21 @@ constexpr std::array<NONLINEARITY, 5> kTurnTable = {{
     {{137, 22}, 1200},
 }};
 
+// The host's turn-indicator failure acts on the face, the tube marks and the needle; the
+// ball, which needs no supply, has no failure list.
+constexpr auto kTurnFailure = failure_list({{18, 2}});
+
 // clang-format off
 constinit ElementTree tree{chain(
-    face(9072, {0, 0}, img::layer),                       // "L", "R", "BANK", the tube
+    fails(kTurnFailure, face(9072, {0, 0}, img::layer)),  // "L", "R", "BANK", the tube
     slider(kBall, SliderSpec{.bitmap = 9232, .position = {80, 122}, .flags = img::layer,
                              .x_min = -40, .x_max = 40, .update_x = ball_across,
                              .y_min = -10, .y_max = 0, .update_y = ball_up, .token_x = 69, .token_y = 69}),
-    icon(kTubeMarks, 9088, {78, 116}, img::layer),          // the marks over the ball
-    needle(kNeedle, NeedleSpec{.bitmap = 9216, .pivot = {90, 154}, .centre = {-10, 5}, .flags = img::layer,
-                               .update = turn_needle, .token = 70, .table = kTurnTable.data(),
-                               .table_size = kTurnTable.size()}))};
+    fails(kTurnFailure, icon(kTubeMarks, 9088, {78, 116}, img::layer)),  // the marks over the ball
+    fails(kTurnFailure,
+          needle(kNeedle, NeedleSpec{.bitmap = 9216, .pivot = {90, 154}, .centre = {-10, 5}, .flags = img::layer,
+                                     .update = turn_needle, .token = 70, .table = kTurnTable.data(),
+                                     .table_size = kTurnTable.size()})))};
 // clang-format on
 
 void reset() { turn = TurnIndicator{}; }

@@ -321,6 +321,34 @@ constexpr auto slider(N name, const SliderSpec& s, C... children) {
     return named(name, slider(s, children...));
 }
 
+// ---- Failure lists ------------------------------------------------------------------
+//
+// The host failures an element answers to: (failure key, action) pairs, ended by a pair
+// whose key is 0. Most elements have none; a gauge declares a list once and gives it to
+// each element that carries it:
+//   constexpr auto kAttitudeFailure = failure_list({{8, 0}});
+//   chain(fails(kAttitudeFailure, face(5488, {0, 0}, 0x1)), ...)
+// What the host does with a failure is the host's.
+
+template <std::size_t N>
+struct FailureList {
+    std::array<FAILURE_RECORD, N + 1> pairs;  // the last is the end marker
+};
+
+template <std::size_t N>
+constexpr FailureList<N> failure_list(const FAILURE_RECORD (&pairs)[N]) {
+    FailureList<N> list{};
+    for (std::size_t i = 0; i < N; ++i) list.pairs[i] = pairs[i];
+    return list;  // the marker is the zero pair the list started with
+}
+
+// The element `e` carrying `list`, which must outlive the tree (a namespace-scope constant).
+template <std::size_t N, class Record, class Names, class... C>
+constexpr Element<Record, Names, C...> fails(const FailureList<N>& list, Element<Record, Names, C...> e) {
+    e.record.header.failures = list.pairs.data();
+    return e;
+}
+
 // ---- The tree of one gauge -------------------------------------------------------
 
 // An index that names no element: given to show_only, it hides the whole group.

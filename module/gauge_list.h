@@ -62,7 +62,7 @@
     G(panelnight_k1, built)            \
     G(elec_conv_k1, built)             \
     G(ias_k1, built)                   \
-    G(fdadi_k1, later)                 \
+    G(fdadi_k1, built)                 \
     G(pdi_k1, built)                   \
     G(alti_old_k1, built)              \
     G(ralt_k1, built)                  \
@@ -192,7 +192,7 @@
     G(montre_k1, built)                \
     G(raltmini_k1, built)              \
     G(iasmini_k1, built)               \
-    G(fdadimini_k1, later)             \
+    G(fdadimini_k1, built)             \
     G(warn_stall_k1, built)            \
     G(warn_vno_k1, built)              \
     G(warn_servo_k1, built)            \

@@ -28,6 +28,7 @@ namespace acpx {
     S(Fuel, fuel, ACPX_FUEL_FIELDS)             \
     S(Airframe, airframe, ACPX_AIRFRAME_FIELDS) \
     S(Fd, fd, ACPX_FD_FIELDS)                   \
+    S(Adi, adi, ACPX_ADI_FIELDS)                \
     S(Nav, nav, ACPX_NAV_FIELDS)                \
     S(Ias, ias, ACPX_IAS_FIELDS)                \
     S(Ralt, ralt, ACPX_RALT_FIELDS)             \

@@ -112,7 +112,7 @@
     G(thr_hpbp_right_k1, built)        \
     G(spdbrk_lev_k1, built)            \
     G(flaps_lev_k1, later)             \
-    G(gear_lev_k1, later)              \
+    G(gear_lev_k1, built)              \
     G(parkb_lev_k1, later)             \
     G(fdsw_k2, built)                  \
     G(ap_ready_k1, later)              \
@@ -121,7 +121,7 @@
     G(engstart_lights_k1, built)       \
     G(eng_relight_k1, built)           \
     G(engstart_volt_k1, built)         \
-    G(engstart_test_k1, later)         \
+    G(engstart_test_k1, built)         \
     G(lights_nac_k1, built)            \
     G(lights_taxi_k1, built)           \
     G(lights_beacon_k1, built)         \
@@ -139,8 +139,8 @@
     G(radio_tsp_k1, built)             \
     G(toggle_atc_k1, later)            \
     G(apseul_k1, later)                \
-    G(gearind_k1, later)               \
-    G(doors_ind_k1, later)             \
+    G(gearind_k1, built)               \
+    G(doors_ind_k1, built)             \
     G(fuel_heat_k1, built)             \
     G(fuel_temp_left_k1, built)        \
     G(fuel_temp_right_k1, built)       \

@@ -1,5 +1,7 @@
 list(APPEND ACPX_MODULE_SOURCES
      systems/airframe/airbrakes.cpp
+     systems/airframe/doors.cpp
+     systems/airframe/gear.cpp
      systems/airframe/exterior_lights.cpp
      systems/airframe/light_switches.cpp
      systems/airframe/wiper.cpp)

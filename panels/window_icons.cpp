@@ -3,7 +3,8 @@
 // one row of the table below: a face, one area over it under its tooltip, and what its
 // click does; none plays a sound. The "close" icons sit on the windows they close and
 // toggle them. The start/TADG/battery icon also loads the sound set at its install,
-// releases it at its kill, and runs the effects of lost hydraulic pressure.
+// releases it at its kill, and runs the effects of lost hydraulic pressure; the failures
+// icon runs the start-up sequence.
 // Reads: panel.icons_visible. The gear/doors icon steps panel.gear_doors_cycle.
 #include <array>
 #include <cstddef>
@@ -16,6 +17,7 @@
 #include "module/mouse.h"
 #include "module/state.h"
 #include "module/view.h"
+#include "panels/startup.h"
 #include "panels/windows.h"
 #include "sound/player.h"
 #include "systems/hydraulics/pressure_loss.h"
@@ -68,6 +70,7 @@ enum Icon : std::size_t {
     kUpper3CloseIcon,
     kPedestalCloseIcon,
     kPressurisationIcon,
+    kFailuresIcon,
     kIconCount,
 };
 
@@ -126,6 +129,12 @@ constexpr std::array<WindowIcon, kIconCount> kIcons = {{
      {0, 0, 70, 70},
      "display/hide cabin press panel",
      toggle_by_service<pressurisation>},
+    {"tarvek toggle_pan_fail",
+     70,
+     26704,
+     {0, 0, 70, 56},
+     "display/hide failures & easy start panel",
+     toggle_by_key<window::failures>},
 }};
 
 // ---- One gauge per row ---------------------------------------------------------------------
@@ -166,6 +175,12 @@ void FSAPI start_callback(GAUGEHDR*, std::int32_t service, std::uintptr_t extra)
     }
 }
 
+// The failures icon also runs the start-up sequence.
+void failures_update() {
+    show_icon<kFailuresIcon>();
+    run_startup_sequence();
+}
+
 }  // namespace
 
 GAUGEHDR gauge_toggle_pan_start = icon_header<kStartIcon>(start_callback);
@@ -183,5 +198,6 @@ GAUGEHDR gauge_toggle_pan_up3 = icon_header<kUpper3Icon>();
 GAUGEHDR gauge_toggle_pan_up32 = icon_header<kUpper3CloseIcon>();
 GAUGEHDR gauge_toggle_pan_ped2 = icon_header<kPedestalCloseIcon>();
 GAUGEHDR gauge_toggle_pan_pressu = icon_header<kPressurisationIcon>();
+GAUGEHDR gauge_toggle_pan_fail = icon_header<kFailuresIcon>(on_pre_update<failures_update>);
 
 }  // namespace acpx

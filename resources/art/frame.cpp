@@ -89,6 +89,19 @@ ACPX_ART_AREA(frame) {
         icon_art(320, {78, 126}, {"CLOSE", "PEDESTAL"}),
         icon_art(22144, {70, 70}, {"CABIN", "PRESS"}),
         icon_art(30992, {118, 124}, {"ATC"}),
+        icon_art(26704, {70, 56}, {"FAIL", "EASY START"}),
+        // tarvek panload: the start choice, and the half under the pointer lit.
+        face(31008, {539, 277},
+             [](Canvas& c, const Uses&) {
+                 panel_plate(c, false);
+                 label(c, "Select one START config:", {269, 30}, 14);
+                 painted_box(c, 20, 50, 229, 189, 1.5);
+                 painted_box(c, 290, 50, 229, 189, 1.5);
+                 label(c, "COLD START (all systems off)", {134, 150}, 11);
+                 label(c, "EASY START (ready to go)", {404, 150}, 11);
+             }),
+        highlight(31024, {158, 20}, "COLD START"),
+        highlight(31040, {158, 20}, "EASY START"),
         // tarvek panel_display: the strip along the top of the main panel.
         face(30576, {1280, 10}, [](Canvas& c, const Uses&) { panel_plate(c, false); }),
         // tarvek panel_overview: the plan, and the tag lit over the area under the pointer.

@@ -134,7 +134,7 @@ bool gear_window_opens(double left_main) {
 }
 
 bool dh_repeater_lit(double flaps, const Fltinst& fltinst, const Elec& elec) {
-    return flaps >= 19.9 && fltinst.ralt_dh_alert == 1 && elec.ac_main_powered[kEngine1] == 1;
+    return flaps >= 19.9 && fltinst.ralt_dh_alert == 1 && elec.ac_main_powered[Side::left] == 1;
 }
 
 namespace {

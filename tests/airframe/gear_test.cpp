@@ -297,13 +297,13 @@ TEST(GearDhRepeater, FlapsAlertAndAcMain1) {
     Fltinst fltinst;
     fltinst.ralt_dh_alert = 1;
     Elec elec;
-    elec.ac_main_powered[kEngine1] = 1;
+    elec.ac_main_powered[Side::left] = 1;
     EXPECT_TRUE(dh_repeater_lit(19.9, fltinst, elec));
     EXPECT_FALSE(dh_repeater_lit(19.8, fltinst, elec));
     EXPECT_FALSE(dh_repeater_lit(kNaN, fltinst, elec));
-    elec.ac_main_powered[kEngine1] = 0;
+    elec.ac_main_powered[Side::left] = 0;
     EXPECT_FALSE(dh_repeater_lit(25, fltinst, elec));
-    elec.ac_main_powered[kEngine1] = 1;
+    elec.ac_main_powered[Side::left] = 1;
     fltinst.ralt_dh_alert = 0;
     EXPECT_FALSE(dh_repeater_lit(25, fltinst, elec));
 }

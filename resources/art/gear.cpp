@@ -1,6 +1,6 @@
 // The landing gear's pictures: the gear lever in its gate (down on the plate, neutral and
 // up over it, by day and by night), the gear indicator with its three green down lamps,
-// red transit lamps and amber up-lock lamps, the door and ground-services panel, and the
+// red transit lamps and amber off-up-lock lamps, the door and ground-services panel, and the
 // horn's silence and test buttons.
 #include "resources/bitmapgen/art.h"
 
@@ -88,7 +88,7 @@ void indicator_face(Canvas& c, const Uses&) {
     label(c, "LH", {12, 52}, 5.5);
     label(c, "NOSE", {44, 52}, 5.5);
     label(c, "RH", {75, 52}, 5.5);
-    label(c, "UNLOCKED", {164, 22}, 5.5);
+    label(c, "OFF UPLOCK", {164, 22}, 5.5);
     label(c, "LH", {149, 52}, 5.5);
     label(c, "NOSE", {179, 52}, 5.5, Align::right);
     label(c, "DH", {115, 54}, 5.5);

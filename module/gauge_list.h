@@ -9,19 +9,19 @@
 #define ACPX_GAUGES(G)                 \
     G(testgauge2k, built)              \
     G(toggle_pan_start, built)         \
-    G(toggle_pan_clock, later)         \
-    G(toggle_pan_gps, later)           \
-    G(toggle_pan_ap, later)            \
-    G(toggle_pan_geardoors, later)     \
-    G(toggle_pan_hyd, later)           \
-    G(toggle_pan_hyd2, later)          \
-    G(toggle_pan_elec, later)          \
-    G(toggle_pan_elec2, later)         \
-    G(toggle_pan_up2, later)           \
-    G(toggle_pan_up22, later)          \
-    G(toggle_pan_up3, later)           \
-    G(toggle_pan_up32, later)          \
-    G(toggle_pan_ped2, later)          \
+    G(toggle_pan_clock, built)         \
+    G(toggle_pan_gps, built)           \
+    G(toggle_pan_ap, built)            \
+    G(toggle_pan_geardoors, built)     \
+    G(toggle_pan_hyd, built)           \
+    G(toggle_pan_hyd2, built)          \
+    G(toggle_pan_elec, built)          \
+    G(toggle_pan_elec2, built)         \
+    G(toggle_pan_up2, built)           \
+    G(toggle_pan_up22, built)          \
+    G(toggle_pan_up3, built)           \
+    G(toggle_pan_up32, built)          \
+    G(toggle_pan_ped2, built)          \
     G(elec_mas_sw_k1, built)           \
     G(elec_bus_bat_k1, built)          \
     G(elec_bus_gen_k1, built)          \
@@ -112,7 +112,7 @@
     G(thr_hpbp_right_k1, built)        \
     G(spdbrk_lev_k1, built)            \
     G(flaps_lev_k1, built)             \
-    G(gear_lev_k1, later)              \
+    G(gear_lev_k1, built)              \
     G(parkb_lev_k1, built)             \
     G(fdsw_k2, built)                  \
     G(ap_ready_k1, built)              \
@@ -121,7 +121,7 @@
     G(engstart_lights_k1, built)       \
     G(eng_relight_k1, built)           \
     G(engstart_volt_k1, built)         \
-    G(engstart_test_k1, later)         \
+    G(engstart_test_k1, built)         \
     G(lights_nac_k1, built)            \
     G(lights_taxi_k1, built)           \
     G(lights_beacon_k1, built)         \
@@ -137,10 +137,10 @@
     G(radio_adf1_k1, built)            \
     G(radio_adf2_k1, built)            \
     G(radio_tsp_k1, built)             \
-    G(toggle_atc_k1, later)            \
+    G(toggle_atc_k1, built)            \
     G(apseul_k1, built)                \
-    G(gearind_k1, later)               \
-    G(doors_ind_k1, later)             \
+    G(gearind_k1, built)               \
+    G(doors_ind_k1, built)             \
     G(fuel_heat_k1, built)             \
     G(fuel_temp_left_k1, built)        \
     G(fuel_temp_right_k1, built)       \
@@ -176,7 +176,7 @@
     G(deice_wing_ductemp_k1, built)    \
     G(deice_wing_temp_k1, built)       \
     G(pressu_cabinxs_k1, built)        \
-    G(toggle_pan_pressu, later)        \
+    G(toggle_pan_pressu, built)        \
     G(pressu_light1_k1, built)         \
     G(pressu_light2_k1, built)         \
     G(deice_ductwarn_k1, built)        \
@@ -230,8 +230,8 @@
     G(ap_off_light_k1, built)          \
     G(mda_light_k1, built)             \
     G(dmeinst2_k1, built)              \
-    G(panel_display, later)            \
-    G(panel_overview, later)           \
+    G(panel_display, built)            \
+    G(panel_overview, built)           \
     G(panload, later)
 
 // ACPX_IF_BUILT(mark, text): the text for a built gauge, nothing for one still to come.

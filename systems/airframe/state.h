@@ -20,9 +20,18 @@ namespace acpx {
     /* Parking brake */                                                                      \
     F(std::uint8_t, parking_brake_lever, 0) /* 0 released, 1 intermediate, 2 set */          \
     F(std::uint8_t, chute_deployed, 0)      /* brake chute handle pulled */                  \
+    /* Landing gear */                                                                       \
+    F(std::uint8_t, gear_lever, 0)          /* 0 neutral (middle), 1 down, 2 up */           \
+    F(std::uint8_t, gear_hyd_lost, 0)       /* gear hydraulic control lost */                \
+    F(std::uint8_t, gear_horn_condition, 0) /* flaps beyond 20 with a leg not down */        \
+    F(std::uint8_t, gear_horn_silenced, 0)  /* horn silenced by the silence button */        \
+    F(std::uint8_t, gear_horn_test, 0)      /* horn test switch on */                        \
     /* Doors and ground services */                                                          \
-    F(std::uint8_t, door_request, 0)   /* forward door open requested */                     \
-    F(std::uint8_t, stairs_request, 0) /* airport stairs requested */                        \
+    F(std::uint8_t, door_request, 0)    /* forward door open requested */                    \
+    F(std::uint8_t, stairs_request, 0)  /* airport stairs requested */                       \
+    F(std::uint8_t, door_lamp_test1, 0) /* hold counters of the door panel's lamp tests */   \
+    F(std::uint8_t, door_lamp_test2, 0)                                                      \
+    F(std::uint8_t, door_lamp_test3, 0)                                                      \
     F(double, forward_door_value, 0.0) /* last "forward_door_open" the door panel read */    \
     /* Exterior lights and wipers */                                                         \
     F(std::uint8_t, nacelle_lights_switch, 0) /* 0 off, 1 on */                              \

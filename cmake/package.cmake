@@ -41,6 +41,7 @@ add_custom_target(acpx_manual ALL DEPENDS ${manual_dir}/manual.html)
 # The read-me and the licence, with Windows line ends, the read-me naming this version and
 # the aircraft's folder.
 set(ACPX_PACKAGE_VERSION ${PROJECT_VERSION})
+file(WRITE ${CMAKE_BINARY_DIR}/package/version ${PROJECT_VERSION})
 configure_file(${CMAKE_SOURCE_DIR}/docs/package/READ-ME.txt.in ${CMAKE_BINARY_DIR}/package/READ-ME.txt @ONLY
                NEWLINE_STYLE CRLF)
 configure_file(${CMAKE_SOURCE_DIR}/docs/package/LICENCE.txt ${CMAKE_BINARY_DIR}/package/LICENCE.txt COPYONLY)

@@ -307,6 +307,8 @@ void standby_reset() { standby = StandbyAltimeter{}; }
 
 }  // namespace
 
+MOUSERECT* radio_altimeter_areas() { return ralt_areas.data(); }
+
 GAUGEHDR gauge_alti_old_k1 = gauge_header("tarvek alti_old_k1", main_tree.element_list(), 192, main_areas.data(),
                                           on_install_and_pre_update<main_reset, main_update>);
 GAUGEHDR gauge_ralt_k1 = gauge_header("tarvek ralt_k1", ralt_tree.element_list(), 209, ralt_areas.data(),

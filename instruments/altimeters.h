@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "instruments/state.h"
+#include "module/gauges.h"
 
 namespace acpx {
 
@@ -62,6 +63,10 @@ void step_decision_height(Ralt& r, int direction);
 
 // The test button: the self-test starts only with the instrument supplied.
 void start_radio_altimeter_test(Ralt& r, bool powered);
+
+// The radio altimeter's mouse areas (the decision-height knob, the test button), which
+// its repeater on the autopilot window shares.
+MOUSERECT* radio_altimeter_areas();
 
 // ---- Standby altimeter -----------------------------------------------------------------
 

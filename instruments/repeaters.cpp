@@ -72,17 +72,6 @@ constinit ElementTree ralt_tree{chain(
     icon(kDhLamp, 6464, {16, 20}, hidden(img::night)))};
 // clang-format on
 
-template <int Direction>
-void turn_dh_knob() {
-    step_decision_height(g_state.ralt, Direction);
-}
-void press_test() { start_radio_altimeter_test(g_state.ralt, g_state.elec.ac_main_powered[Side::left] == 1); }
-
-constinit auto ralt_areas = areas_of(
-    parent({0, 0, 0, 0}), area({141, 151, 34, 58}, CURSOR_DOWNARROW, CLICK_LEFT_REPEAT, on_click<turn_dh_knob<-1>>),
-    area({8, 160, 34, 34}, CURSOR_HAND, CLICK_LEFT, on_click<press_test>),
-    area({175, 151, 34, 58}, CURSOR_UPARROW, CLICK_LEFT_REPEAT, on_click<turn_dh_knob<1>>));
-
 void ralt_update() {
     const SystemsState& s = g_state;
     ralt_tree.show(kKnobNight, night_lighting());
@@ -155,8 +144,8 @@ void ias_update() {
 
 }  // namespace
 
-GAUGEHDR gauge_raltmini_k1 =
-    gauge_header("tarvek raltmini_k1", ralt_tree.element_list(), 210, ralt_areas.data(), on_pre_update<ralt_update>);
+GAUGEHDR gauge_raltmini_k1 = gauge_header("tarvek raltmini_k1", ralt_tree.element_list(), 210, radio_altimeter_areas(),
+                                          on_pre_update<ralt_update>);
 GAUGEHDR gauge_iasmini_k1 =
     gauge_header("tarvek iasmini_k1", ias_tree.element_list(), 206, ias_areas.data(), on_pre_update<ias_update>);
 

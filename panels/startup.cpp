@@ -17,6 +17,7 @@
 #include "module/mouse.h"
 #include "module/view.h"
 #include "panels/windows.h"
+#include "warnings/failures.h"
 
 namespace acpx {
 
@@ -96,40 +97,11 @@ void make_ready(SystemsState& s, bool in_flight, KeyCommands& keys) {
     s.failures.easy_start_row = 1;
 }
 
-// Cold and dark: engines' HP cocks closed, fuel pumps off, batteries and inverters off,
-// the packs, heaters and cabin signs off.
+// Cold and dark: the same set of switches as the failures panel's COLD START, and the
+// host's cold start event.
 void make_cold(SystemsState& s, KeyCommands& keys) {
     keys.add(kColdStartEvent, kColdStartEventValue);
-    for (Side side : kSides) {
-        s.eng.hp_cock[side] = 0;
-        s.fuel.pump_a_switch[side] = 0;
-        s.fuel.pump_b_selector[side] = 0;
-        s.fuel.pump_c_switch[side] = 0;
-        s.fuel.pump_d_switch[side] = 0;
-        s.fuel.valve_a[side] = 1;
-        s.fuel.valve[side] = 1;
-        s.elec.gen_guard_open[side] = 0;
-        s.elec.gen_switch[side] = 1;
-        for (auto& system : s.hyd.valve) system[side] = 1;
-    }
-    s.elec.master_switch = 0;
-    s.elec.battery_bus_selector = 1;
-    s.elec.ac_ground_power_switch = 0;
-    s.elec.standby_inverter_switch = 0;
-    s.elec.inverter_selector = 0;
-    s.elec.inverter2_switch = 0;
-    s.elec.tadg_guard_open = 1;
-    s.elec.tadg_switch = 0;
-    s.hyd.servo_selector = 0;
-    s.air.pack_switch_left = 0;
-    s.air.pack_switch_right = 0;
-    s.eng.synch_switch = 0;
-    s.air.heater_switch1 = 0;
-    s.air.heater_switch2 = 0;
-    s.air.heater_switch3 = 0;
-    s.air.heater_switch4 = 0;
-    s.radio.cabin_sign_switch1 = 0;
-    s.radio.cabin_sign_switch2 = 0;
+    apply_cold_configuration(s);
 }
 
 }  // namespace

@@ -12,12 +12,14 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -30,6 +32,22 @@
 #include "module/state.h"
 
 extern "C" ACPX_INSPECT AcpanelxInspect;
+
+// Every allocation of the process, counted, so that a frame's can be reported.
+namespace {
+std::atomic<std::uint64_t> g_allocations{0};
+}  // namespace
+// (The replaced operators pair malloc with free; GCC cannot see that they match.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+    ++g_allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -206,8 +224,16 @@ private:
 
 void frame(benchmark::State& state, Config c) {
     Cockpit cockpit(c);
-    for (auto _ : state) cockpit.frames(1);
+    const std::uint64_t before = g_allocations;
+    std::uint64_t frames = 0;
+    for (auto _ : state) {
+        cockpit.frames(1);
+        ++frames;
+    }
     state.counters["gauges"] = static_cast<double>(cockpit.host().gauge_count());
+    // After the first frames, a frame of the module and the host should allocate nothing.
+    state.counters["allocations/frame"] =
+        frames ? static_cast<double>(g_allocations - before) / static_cast<double>(frames) : 0.0;
 }
 
 #define ACPX_FRAME_BENCH(windows, power, kind) \

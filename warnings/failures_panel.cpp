@@ -9,7 +9,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 
 #include "module/elements.h"
@@ -57,11 +56,17 @@ enum Picture : std::size_t {
 
 constexpr std::uint32_t kLit = hidden(img::marker);
 
-// Each shows one byte field as "%3d": three characters and the terminator.
+// Each shows one byte field as "%3d" would: three characters, right-aligned, and the
+// terminator. Written digit by digit, as it is every frame: a byte needs no printf.
 double show_value(ELEMENT_STRING* s, std::uint8_t value) {
-    std::array<char, 4> text{};
+    std::array<char, 4> text = {' ', ' ', ' ', '\0'};
     static_assert(sizeof s->text >= text.size());
-    std::snprintf(text.data(), text.size(), "%3d", value);
+    unsigned v = value;
+    std::size_t i = 3;
+    do {
+        text[--i] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0 && i > 0);
     std::memcpy(s->text, text.data(), text.size());
     return value;
 }

@@ -166,6 +166,7 @@ Host::Host(GAUGESIMPORT* imports, const GAUGESLINKAGE* linkage, const ACPX_INSPE
 
 Host::Host(GAUGESIMPORT* imports, const GAUGESLINKAGE* linkage, const ACPX_INSPECT* inspect, Options options)
     : imports_(imports), linkage_(linkage), inspect_(inspect), options_(options) {
+    for (std::uint32_t id = 0; id < kFlatTokens; ++id) flat_tokens_[id].bcd = token_is_bcd(id);
     if (!imports_) throw Error("the module has no " ACPX_EXPORT_IMPORT_TABLE);
     if (!linkage_) throw Error("the module has no " ACPX_EXPORT_LINKAGE);
     if (imports_->panels.id != PANELS_ENTRY_ID)
@@ -435,7 +436,61 @@ void Host::refresh(MODULE_VAR& var) const {
     if (var.id != TOKEN_NONE) lookup(&var);
 }
 
+// A gauge nobody asks about: every source refreshed and every callback called, in the
+// same order, and nothing kept.
+void Host::run_callbacks(Gauge& g) {
+    g.ran = true;
+    for (ELEMENT_HEADER* e : g.elements) {
+        switch (e->type) {
+            case ELEMENT_TYPE_ICON:
+                refresh(reinterpret_cast<ELEMENT_ICON*>(e)->source);
+                break;
+            case ELEMENT_TYPE_NEEDLE: {
+                auto* n = reinterpret_cast<ELEMENT_NEEDLE*>(e);
+                refresh(n->source);
+                if (n->update) n->update(n);
+                break;
+            }
+            case ELEMENT_TYPE_STRING: {
+                auto* s = reinterpret_cast<ELEMENT_STRING*>(e);
+                for (MODULE_VAR& m : s->source) refresh(m);
+                if (s->update) s->update(s);
+                break;
+            }
+            case ELEMENT_TYPE_MOVING_IMAGE: {
+                auto* m = reinterpret_cast<ELEMENT_MOVING_IMAGE*>(e);
+                refresh(m->source_x);
+                if (m->update_x) m->update_x(m);
+                refresh(m->source_y);
+                if (m->update_y) m->update_y(m);
+                break;
+            }
+            case ELEMENT_TYPE_SLIDER: {
+                auto* m = reinterpret_cast<ELEMENT_SLIDER*>(e);
+                refresh(m->source_x);
+                if (m->update_x) m->update_x(m);
+                refresh(m->source_y);
+                if (m->update_y) m->update_y(m);
+                break;
+            }
+            case ELEMENT_TYPE_SPRITE: {
+                auto* m = reinterpret_cast<ELEMENT_SPRITE*>(e);
+                refresh(m->source_x);
+                if (m->update_x) m->update_x(m);
+                refresh(m->source_y);
+                if (m->update_y) m->update_y(m);
+                refresh(m->source_angle);
+                if (m->update_angle) m->update_angle(m);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
 void Host::record_values(Gauge& g) {
+    if (!g.watched) return run_callbacks(g);
     g.ran = true;
     // A coordinate: the callback's value, else the source token's, else 0.
     auto coordinate = [this](MODULE_VAR& source, auto update, auto* element) {
@@ -453,7 +508,7 @@ void Host::record_values(Gauge& g) {
         ELEMENT_HEADER* e = g.elements[i];
         Value& v = g.values[i];
         v.present = false;
-        if (g.watched) v.count = static_cast<std::uint8_t>(element_value_count(e->type));
+        v.count = static_cast<std::uint8_t>(element_value_count(e->type));
         switch (e->type) {
             case ELEMENT_TYPE_ICON:
                 refresh(reinterpret_cast<ELEMENT_ICON*>(e)->source);
@@ -465,7 +520,6 @@ void Host::record_values(Gauge& g) {
                     v.v[0] = n->update ? n->update(n) : token_value(n->source);
                     v.present = true;
                 }
-                if (!g.watched) break;
                 // The first frame draws the needle where it points; later ones turn it
                 // no faster than it may go.
                 const double target = host::needle_angle(*n, v.present ? v.v[0] : 0.0);
@@ -483,7 +537,6 @@ void Host::record_values(Gauge& g) {
                 if (s->update || source) {
                     v.v[0] = s->update ? s->update(s) : token_value(*source);
                     v.present = true;
-                    if (!g.watched) break;
                     std::size_t len = 0;
                     while (len + 1 < STRING_TEXT_CAPACITY && s->text[len]) ++len;
                     std::memcpy(v.text, s->text, len);
@@ -555,17 +608,21 @@ double Host::token(std::uint32_t id) const {
 
 void Host::lookup(MODULE_VAR* var) const {
     if (!var) return;
-    if (var->id < kFlatTokens)
-        token_read_[var->id] = true;
-    else if (far_tokens_read_.size() < kFlatTokens)
-        far_tokens_read_.insert(var->id);
-    const Token* found = var->id == TOKEN_NONE ? nullptr : find_token(var->id);
-    Token t = found ? *found : Token{};
-    if (token_is_bcd(var->id)) {
-        var->var_value.n = 0;
-        var->var_value.d = t.d;
+    const std::uint32_t id = var->id;
+    Token far{};
+    const Token* t = &far;
+    if (id < kFlatTokens) {  // the module's every read: kept short
+        token_read_[id] = 1;
+        t = &flat_tokens_[id];
     } else {
-        var->var_value.n = t.n;
+        if (far_tokens_read_.size() < kFlatTokens) far_tokens_read_.insert(id);
+        if (const Token* found = find_token(id)) t = found;
+    }
+    if (t->bcd) {  // (every BCD token lies in the flat table)
+        var->var_value.n = 0;
+        var->var_value.d = t->d;
+    } else {
+        var->var_value.n = t->n;
     }
 }
 

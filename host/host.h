@@ -267,6 +267,7 @@ private:
     struct Token {
         double n = 0;
         std::uint32_t d = 0;
+        bool bcd = false;  // one of the BCD tokens: its value is `d`
     };
     struct SoundTrack {
         bool looping = false;
@@ -286,6 +287,7 @@ private:
     void ensure_started();
     void run_frame();
     void record_values(Gauge& g);
+    void run_callbacks(Gauge& g);
     double token_value(const MODULE_VAR& var) const;
     void refresh(MODULE_VAR& var) const;
     const MOUSERECT* hit(const Gauge& g, std::int32_t x, std::int32_t y, std::uint32_t kinds) const;
@@ -324,7 +326,7 @@ private:
     Token& token_slot(std::uint32_t id);
     const Token* find_token(std::uint32_t id) const;
     // What the module has asked of the host: for the soak, which feeds exactly these.
-    mutable std::vector<bool> token_read_ = std::vector<bool>(kFlatTokens);
+    mutable std::vector<std::uint8_t> token_read_ = std::vector<std::uint8_t>(kFlatTokens);
     mutable std::set<std::uint32_t> far_tokens_read_;
     mutable std::set<std::string, std::less<>> calc_asked_;
 

@@ -436,61 +436,18 @@ void Host::refresh(MODULE_VAR& var) const {
     if (var.id != TOKEN_NONE) lookup(&var);
 }
 
-// A gauge nobody asks about: every source refreshed and every callback called, in the
-// same order, and nothing kept.
-void Host::run_callbacks(Gauge& g) {
-    g.ran = true;
-    for (ELEMENT_HEADER* e : g.elements) {
-        switch (e->type) {
-            case ELEMENT_TYPE_ICON:
-                refresh(reinterpret_cast<ELEMENT_ICON*>(e)->source);
-                break;
-            case ELEMENT_TYPE_NEEDLE: {
-                auto* n = reinterpret_cast<ELEMENT_NEEDLE*>(e);
-                refresh(n->source);
-                if (n->update) n->update(n);
-                break;
-            }
-            case ELEMENT_TYPE_STRING: {
-                auto* s = reinterpret_cast<ELEMENT_STRING*>(e);
-                for (MODULE_VAR& m : s->source) refresh(m);
-                if (s->update) s->update(s);
-                break;
-            }
-            case ELEMENT_TYPE_MOVING_IMAGE: {
-                auto* m = reinterpret_cast<ELEMENT_MOVING_IMAGE*>(e);
-                refresh(m->source_x);
-                if (m->update_x) m->update_x(m);
-                refresh(m->source_y);
-                if (m->update_y) m->update_y(m);
-                break;
-            }
-            case ELEMENT_TYPE_SLIDER: {
-                auto* m = reinterpret_cast<ELEMENT_SLIDER*>(e);
-                refresh(m->source_x);
-                if (m->update_x) m->update_x(m);
-                refresh(m->source_y);
-                if (m->update_y) m->update_y(m);
-                break;
-            }
-            case ELEMENT_TYPE_SPRITE: {
-                auto* m = reinterpret_cast<ELEMENT_SPRITE*>(e);
-                refresh(m->source_x);
-                if (m->update_x) m->update_x(m);
-                refresh(m->source_y);
-                if (m->update_y) m->update_y(m);
-                refresh(m->source_angle);
-                if (m->update_angle) m->update_angle(m);
-                break;
-            }
-            default:
-                break;
-        }
-    }
+void Host::record_values(Gauge& g) {
+    if (g.watched)
+        walk_elements<true>(g);
+    else
+        walk_elements<false>(g);
 }
 
-void Host::record_values(Gauge& g) {
-    if (!g.watched) return run_callbacks(g);
+// Every element's sources refreshed and its callbacks called, in the tree's pre-order;
+// with Keep, what they gave is kept for the queries and the pictures (a gauge nobody asks
+// about keeps nothing).
+template <bool Keep>
+void Host::walk_elements(Gauge& g) {
     g.ran = true;
     // A coordinate: the callback's value, else the source token's, else 0.
     auto coordinate = [this](MODULE_VAR& source, auto update, auto* element) {
@@ -504,11 +461,12 @@ void Host::record_values(Gauge& g) {
         v.v[1] = coordinate(element->source_y, element->update_y, element);
         v.present = true;
     };
+    Value scratch;
     for (std::size_t i = 0; i < g.elements.size(); ++i) {
         ELEMENT_HEADER* e = g.elements[i];
-        Value& v = g.values[i];
+        Value& v = Keep ? g.values[i] : scratch;
         v.present = false;
-        v.count = static_cast<std::uint8_t>(element_value_count(e->type));
+        if constexpr (Keep) v.count = static_cast<std::uint8_t>(element_value_count(e->type));
         switch (e->type) {
             case ELEMENT_TYPE_ICON:
                 refresh(reinterpret_cast<ELEMENT_ICON*>(e)->source);
@@ -520,11 +478,13 @@ void Host::record_values(Gauge& g) {
                     v.v[0] = n->update ? n->update(n) : token_value(n->source);
                     v.present = true;
                 }
-                // The first frame draws the needle where it points; later ones turn it
-                // no faster than it may go.
-                const double target = host::needle_angle(*n, v.present ? v.v[0] : 0.0);
-                v.angle = v.angled ? step_needle(v.angle, target, n->max_degrees_per_update) : target;
-                v.angled = true;
+                if constexpr (Keep) {
+                    // The first frame draws the needle where it points; later ones turn
+                    // it no faster than it may go.
+                    const double target = host::needle_angle(*n, v.present ? v.v[0] : 0.0);
+                    v.angle = v.angled ? step_needle(v.angle, target, n->max_degrees_per_update) : target;
+                    v.angled = true;
+                }
                 break;
             }
             case ELEMENT_TYPE_STRING: {
@@ -537,10 +497,12 @@ void Host::record_values(Gauge& g) {
                 if (s->update || source) {
                     v.v[0] = s->update ? s->update(s) : token_value(*source);
                     v.present = true;
-                    std::size_t len = 0;
-                    while (len + 1 < STRING_TEXT_CAPACITY && s->text[len]) ++len;
-                    std::memcpy(v.text, s->text, len);
-                    v.text[len] = '\0';
+                    if constexpr (Keep) {
+                        std::size_t len = 0;
+                        while (len + 1 < STRING_TEXT_CAPACITY && s->text[len]) ++len;
+                        std::memcpy(v.text, s->text, len);
+                        v.text[len] = '\0';
+                    }
                 }
                 break;
             }

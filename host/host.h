@@ -287,7 +287,8 @@ private:
     void ensure_started();
     void run_frame();
     void record_values(Gauge& g);
-    void run_callbacks(Gauge& g);
+    template <bool Keep>
+    void walk_elements(Gauge& g);
     double token_value(const MODULE_VAR& var) const;
     void refresh(MODULE_VAR& var) const;
     const MOUSERECT* hit(const Gauge& g, std::int32_t x, std::int32_t y, std::uint32_t kinds) const;

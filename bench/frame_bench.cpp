@@ -16,11 +16,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <new>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,12 +54,7 @@ using acpx::host::Host;
 constexpr std::uint32_t kMainWindow = 10000;
 
 const acpx::host::PanelConfig& panel() {
-    static const acpx::host::PanelConfig config = [] {
-        std::ifstream in(ACPX_SOURCE_PANEL, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return acpx::host::parse_panel_config(ACPX_SOURCE_PANEL, text.str());
-    }();
+    static const acpx::host::PanelConfig config = acpx::host::read_panel_config(ACPX_SOURCE_PANEL);
     return config;
 }
 

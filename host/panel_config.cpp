@@ -1,5 +1,7 @@
 #include "host/panel_config.h"
 
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include "host/error.h"
@@ -235,6 +237,14 @@ private:
 
 PanelConfig parse_panel_config(const std::string& file, std::string_view text, const PanelReadOptions& options) {
     return Reader(file, options).read(text);
+}
+
+PanelConfig read_panel_config(const std::string& path, const PanelReadOptions& options) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) throw Error("cannot read the panel configuration " + path);
+    const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (f.bad()) throw Error("error reading the panel configuration " + path);
+    return parse_panel_config(path, text, options);
 }
 
 }  // namespace acpx::host

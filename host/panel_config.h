@@ -55,4 +55,7 @@ struct PanelReadOptions {
 // does not have, a gauge placed twice.
 PanelConfig parse_panel_config(const std::string& file, std::string_view text, const PanelReadOptions& options = {});
 
+// The same, from the file at `path`; one that cannot be read throws Error naming it.
+PanelConfig read_panel_config(const std::string& path, const PanelReadOptions& options = {});
+
 }  // namespace acpx::host

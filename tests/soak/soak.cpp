@@ -18,7 +18,6 @@
 #include <limits>
 #include <random>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -210,11 +209,7 @@ int main(int argc, char** argv) {
     const std::uint64_t seed = argc > 2 ? number_argument(argv[2], "SEED") : 1;
     const std::string panel_file = argc > 3 ? argv[3] : ACPX_SOURCE_PANEL;
     try {
-        std::ifstream in(panel_file, std::ios::binary);
-        if (!in) throw acpx::host::Error("cannot read " + panel_file);
-        std::stringstream text;
-        text << in.rdbuf();
-        const acpx::host::PanelConfig panel = acpx::host::parse_panel_config(panel_file, text.str());
+        const acpx::host::PanelConfig panel = acpx::host::read_panel_config(panel_file);
         std::cout << "soak: " << frames << " frames, seed " << seed << ", " << panel_file << '\n';
         Soak soak(seed, panel);
         soak.fly(frames);

@@ -210,7 +210,7 @@
     G(warn_rhengfire_k1, built)        \
     G(eng1_extinct_k1, built)          \
     G(eng2_extinct_k1, built)          \
-    G(toggle_pan_fail, later)          \
+    G(toggle_pan_fail, built)          \
     G(failures_k1, built)              \
     G(dmeinst_k1, built)               \
     G(hfbox_k1, built)                 \
@@ -232,7 +232,7 @@
     G(dmeinst2_k1, built)              \
     G(panel_display, built)            \
     G(panel_overview, built)           \
-    G(panload, later)
+    G(panload, built)
 
 // ACPX_IF_BUILT(mark, text): the text for a built gauge, nothing for one still to come.
 #define ACPX_IF_BUILT(mark, ...) ACPX_IF_BUILT_##mark(__VA_ARGS__)

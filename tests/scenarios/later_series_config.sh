@@ -19,6 +19,6 @@ if grep -q 'tarvek elec_[a-z0-9_]*_k2,' "$first"; then
 fi
 missing=$(comm -23 <(gauges "$first") <(gauges "$later" | grep -v 'tarvek elec_[a-z0-9_]*_k2,'))
 extra=$(comm -13 <(gauges "$first") <(gauges "$later" | grep -v 'tarvek elec_[a-z0-9_]*_k2,'))
-[ -z "$missing" ] || { echo "missing from $later (scripts/later-series-panel writes it again):"; echo "$missing"; status=1; }
+[ -z "$missing" ] || { echo "missing from $later (scripts/derived-panels writes it again):"; echo "$missing"; status=1; }
 [ -z "$extra" ] || { echo "only in $later:"; echo "$extra"; status=1; }
 exit $status

@@ -28,6 +28,7 @@
 #include "module/inspect.h"
 #include "module/module.h"
 #include "module/state.h"
+#include "panels/startup.h"
 
 extern "C" ACPX_INSPECT AcpanelxInspect;
 
@@ -189,6 +190,9 @@ public:
     explicit Cockpit(const Config& c)
         : host_(&ImportTable, c.kind == Kind::floor ? floor().linkage() : acpx::module_linkage(), &AcpanelxInspect) {
         acpx::g_state = acpx::SystemsState{};
+        // The cockpit as it is flown, after its start-up sequence: the sequence would
+        // otherwise open every window, and end in the cold configuration.
+        acpx::g_state.panel.startup_step = acpx::kStartupFinished;
         host_.load_panel(panel());
         for (std::uint32_t w : host_.windows()) {
             if (c.windows == Windows::all || w == kMainWindow)

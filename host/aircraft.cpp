@@ -12,14 +12,14 @@ namespace {
 // ---- Host values the model answers and moves ----------------------------------------
 
 struct EngineTokens {
-    std::uint32_t n1, n2, egt, oil_temp, oil_pressure, fuel_flow, throttle, mixture, selector, valve;
+    std::uint32_t n1, n2, egt, oil_temp, oil_pressure, fuel_flow, throttle, mixture, selector, valve, failed;
     std::uint32_t starter, throttle_up, throttle_down, throttle_cut, rich, lean, selector_base;
     const char* rpm;  // named variable of the turbine's revolutions a minute
 };
 constexpr std::array<EngineTokens, 2> kEngines = {{
-    {624, 625, 567, 561, 562, 638, 558, 560, 307, 895, 0x102FC, 0x101AC, 0x101AE, 0x101AF, 0x101BF, 0x101C3, 0x101A3,
+    {624, 625, 567, 561, 562, 638, 558, 560, 307, 895, 564, 0x102FC, 0x101AC, 0x101AE, 0x101AF, 0x101BF, 0x101C3, 0x101A3,
      "leftTurbineRPM"},
-    {643, 644, 577, 571, 572, 657, 568, 570, 906, 896, 0x102FD, 0x101B1, 0x101B3, 0x101B4, 0x101C4, 0x101C8, 0x103D4,
+    {643, 644, 577, 571, 572, 657, 568, 570, 906, 896, 574, 0x102FD, 0x101B1, 0x101B3, 0x101B4, 0x101C4, 0x101C8, 0x103D4,
      "rightTurbineRPM"},
 }};
 constexpr std::uint32_t kTankSelectorCount = 6;  // 0 off, 1 all, 2..5 the four wing tanks
@@ -58,6 +58,7 @@ constexpr Toggle kToggles[] = {
     {0x100D8, 323}, {0x103BE, 895},  // engine fuel valves
     {0x103BF, 896}, {0x103A1, 876},  // receive both coms
     {0x10321, 905},                  // structural de-icing
+    {0x10309, 564}, {0x1030A, 574},  // engine failures
 };
 
 // Key events that set a token to a fixed value.
@@ -263,7 +264,7 @@ void advance_engine(const EngineTokens& e, bool starter, double dt, AircraftValu
     const double air = finite_or(host.token(kOutsideAir), kOutsideAirAtLoad);
     const double throttle = std::clamp(finite_or(host.token(e.throttle), 0), 0.0, 1.0);
     double n2 = std::clamp(finite_or(host.token(e.n2), 0), 0.0, kTakeOffN2 + 10);
-    const bool lit = fuel_reaches(e, host) && n2 >= kLightOffN2;
+    const bool lit = fuel_reaches(e, host) && n2 >= kLightOffN2 && !is_on(host.token(e.failed));
 
     double target = 0, rise = kStarterRate;
     if (lit) {

@@ -79,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         EventCase{"engine2_anti_ice_by_value", {}, 0x103B9, 1, 884, 1},
         EventCase{"engine1_anti_ice_off", {{883, 1}}, 0x103B8, 0, 883, 0},
         EventCase{"structural_deice_toggles", {}, 0x10321, 0, 905, 1},
+        EventCase{"engine1_fails", {}, 0x10309, 1, 564, 1}, EventCase{"engine2_failure_cleared", {{574, 1}}, 0x1030A, 1, 574, 0},
         EventCase{"marker_audio_by_value", {{881, 1}}, 0x103AE, 0, 881, 0},
         EventCase{"com2_transmits", {{874, 1}}, 0x103A0, 0, 874, 0},
         EventCase{"receive_both_toggles", {}, 0x103A1, 0, 876, 1},
@@ -237,6 +238,19 @@ TEST(AircraftEngines, FuelCutStopsARunningEngine) {
     a.key_event(0x101C3, 0, v);  // lean
     run(a, v, 30, false);
     EXPECT_EQ(v.token(625), 0);
+    EXPECT_EQ(v.token(638), 0);
+}
+
+TEST(AircraftEngines, AFailedEngineRunsDownWithFuelAndStaysOut) {
+    Values v = fuelled();
+    v.set_token(625, kIdleN2);
+    Aircraft a;
+    a.key_event(0x10309, 1, v);
+    run(a, v, 30, false);
+    EXPECT_EQ(v.token(625), 0);
+    EXPECT_EQ(v.token(638), 0);
+    run(a, v, 30, true);  // the starter turns it, but it does not light
+    EXPECT_NEAR(v.token(625), kStarterDryMax, 1e-9);
     EXPECT_EQ(v.token(638), 0);
 }
 

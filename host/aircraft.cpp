@@ -17,10 +17,10 @@ struct EngineTokens {
     const char* rpm;  // named variable of the turbine's revolutions a minute
 };
 constexpr std::array<EngineTokens, 2> kEngines = {{
-    {624, 625, 567, 561, 562, 638, 558, 560, 307, 895, 564, 0x102FC, 0x101AC, 0x101AE, 0x101AF, 0x101BF, 0x101C3, 0x101A3,
-     "leftTurbineRPM"},
-    {643, 644, 577, 571, 572, 657, 568, 570, 906, 896, 574, 0x102FD, 0x101B1, 0x101B3, 0x101B4, 0x101C4, 0x101C8, 0x103D4,
-     "rightTurbineRPM"},
+    {624, 625, 567, 561, 562, 638, 558, 560, 307, 895, 564, 0x102FC, 0x101AC, 0x101AE, 0x101AF, 0x101BF, 0x101C3,
+     0x101A3, "leftTurbineRPM"},
+    {643, 644, 577, 571, 572, 657, 568, 570, 906, 896, 574, 0x102FD, 0x101B1, 0x101B3, 0x101B4, 0x101C4, 0x101C8,
+     0x103D4, "rightTurbineRPM"},
 }};
 constexpr std::uint32_t kTankSelectorCount = 6;  // 0 off, 1 all, 2..5 the four wing tanks
 

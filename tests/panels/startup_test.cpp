@@ -132,5 +132,32 @@ TEST(StartupSequence, LoadedInFlightStartsReadyWhateverTheChoice) {
     EXPECT_EQ(s.failures.easy_start_row, 1);
 }
 
+// Loaded in flight means more than 100 m above the ground; a height the host cannot give
+// (not a number, infinite below) is taken as on the ground.
+struct HeightCase {
+    const char* name;
+    double height;
+    bool ready;
+};
+class LoadedHeight : public ::testing::TestWithParam<HeightCase> {};
+
+TEST_P(LoadedHeight, ChoosesTheBranch) {
+    SystemsState s;
+    s.panel.choice_window_present = 1;
+    s.panel.start_config = kColdStart;
+    const KeyCommands keys = update_startup(s, GetParam().height);
+    EXPECT_EQ(s.failures.easy_start_row, GetParam().ready ? 1 : 0);
+    EXPECT_EQ(s.eng.hp_cock[kEngine1], GetParam().ready ? 1 : 0);
+    EXPECT_EQ(windows_of(keys, KEY_PANEL_WINDOW_OPEN).size(), GetParam().ready ? 27u : 13u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoadedHeight,
+                         ::testing::Values(HeightCase{"on_the_ground", 0, false}, HeightCase{"at_100_m", 100, false},
+                                           HeightCase{"above_100_m", 100.5, true},
+                                           HeightCase{"not_a_number", kNaN, false},
+                                           HeightCase{"minus_infinity", -kInf, false},
+                                           HeightCase{"infinity", kInf, true}),
+                         [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace acpx

@@ -26,12 +26,15 @@ endif()
 # configuration and the README's cockpit table, every window drawn, and the HTML.
 set(manual_dir ${CMAKE_BINARY_DIR}/manual)
 file(GLOB manual_scenarios CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenarios/manual_*.scn)
+# A checklist may name a derived configuration in its "# panel:" line.
+file(GLOB derived_panels CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/panel/*/*.cfg)
 add_custom_command(
   OUTPUT ${manual_dir}/manual.html ${manual_dir}/manual.md
   COMMAND ${CMAKE_SOURCE_DIR}/scripts/manual ${ACPX_LINUX_BUILD} ${manual_dir} ${PROJECT_VERSION}
   DEPENDS ${CMAKE_SOURCE_DIR}/scripts/manual ${CMAKE_SOURCE_DIR}/scripts/render-windows
           ${CMAKE_SOURCE_DIR}/docs/manual.md ${CMAKE_SOURCE_DIR}/docs/manual.css ${CMAKE_SOURCE_DIR}/README.md
-          ${CMAKE_SOURCE_DIR}/panel/panel.cfg ${CMAKE_SOURCE_DIR}/panel/panel-later-series.cfg ${manual_scenarios}
+          ${CMAKE_SOURCE_DIR}/panel/panel.cfg ${CMAKE_SOURCE_DIR}/panel/panel-later-series.cfg ${derived_panels}
+          ${manual_scenarios}
           ${ACPX_LINUX_BUILD}/bin/panelhost ${ACPX_LINUX_BUILD}/bin/acpanelx-inspect.so
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "The manual and its pictures into ${manual_dir}"

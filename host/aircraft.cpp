@@ -313,6 +313,8 @@ void Aircraft::load(AircraftValues& host) {
     }
     hydraulic_supply_on_ = true;
     host.set_token(kHydraulicSupply, 1);
+    host.set_token(kGearHandle, 1);  // standing on its gear
+    for (std::uint32_t leg : kGearLegs) host.set_token(leg, kGearDown);
     starter_ = {false, false};
     clock_written_ = {-1, -1};
 }

@@ -294,18 +294,18 @@ TEST(AircraftAirframe, GearTravelsToTheHandleButStaysDownOnTheGround) {
     Values v;
     Aircraft a;
     a.load(v);
-    a.key_event(0x10220, 0, v);
-    a.advance(kGearTravelTime / 2, v);
-    for (std::uint32_t leg : {332u, 333u, 334u}) EXPECT_NEAR(v.token(leg), kGearDown / 2, 1e-6);
-    a.advance(kGearTravelTime, v);
-    EXPECT_EQ(v.token(333), kGearDown);
     v.set_token(60, 1);
-    a.key_event(0x1021F, 0, v);
+    a.key_event(0x1021F, 0, v);  // up, on the ground: the legs stay down
     a.advance(kGearTravelTime, v);
     EXPECT_EQ(v.token(333), kGearDown);
     v.set_token(60, 0);
+    a.advance(kGearTravelTime / 2, v);
+    for (std::uint32_t leg : {332u, 333u, 334u}) EXPECT_NEAR(v.token(leg), kGearDown / 2, 1e-6);
     a.advance(kGearTravelTime, v);
     EXPECT_EQ(v.token(333), 0);
+    a.key_event(0x10220, 0, v);  // down again
+    a.advance(kGearTravelTime, v);
+    EXPECT_EQ(v.token(333), kGearDown);
 }
 
 TEST(AircraftAirframe, FlapsFollowTheHandleAtTheHydraulicSupplysSpeed) {
@@ -362,7 +362,7 @@ TEST(AircraftClock, RunsWithTheHostAndTakesUpATimeSetByHand) {
     EXPECT_EQ(v.token(4), 0);
 }
 
-TEST(Aircraft, LoadFillsTheTanksAndLeavesTheRestAlone) {
+TEST(Aircraft, LoadFillsTheTanksPutsItOnItsGearAndLeavesTheRestAlone) {
     Values v;
     v.set_token(364, 1);
     Aircraft().load(v);
@@ -370,6 +370,8 @@ TEST(Aircraft, LoadFillsTheTanksAndLeavesTheRestAlone) {
     EXPECT_DOUBLE_EQ(v.token(294), kAuxCapacity);
     EXPECT_DOUBLE_EQ(v.token(306), kFuelWeight);
     EXPECT_DOUBLE_EQ(v.token(824), 1);
+    EXPECT_EQ(v.token(331), 1);
+    for (std::uint32_t leg : {332u, 333u, 334u}) EXPECT_EQ(v.token(leg), kGearDown);
     EXPECT_EQ(v.token(364), 1);
     EXPECT_EQ(v.token(625), 0);
 }

@@ -25,6 +25,41 @@ int token_bit_test(MODULE_VAR& var, std::uint32_t mask) {
     return (value & mask) != 0 ? 1 : 0;
 }
 
+void gauge_created(GaugeRun& run, const GAUGEHDR* gauge) {
+    static std::uint64_t created = 0;
+    run.shared = run.shared || (run.gauge && run.gauge != gauge);
+    run.gauge = gauge;
+    run.order = ++created;
+    run.next = nullptr;
+    run.starts_run = run.shared;  // keeps a shared record off the short path
+    if (g_frame.last_created && g_frame.last_created != &run) g_frame.last_created->next = &run;
+    g_frame.last_created = &run;
+    g_frame.last = nullptr;  // a new panel's first frame
+}
+
+void begin_pre_update_after_gap(GaugeRun& run, const GAUGEHDR* gauge) {
+    const GaugeRun* last = g_frame.last;
+    const auto begin_frame = [] {
+        readings_changed();
+        g_frame.clock = read_token(token_var<604>);
+        token_epoch<604> = g_frame.epoch;
+    };
+    const auto clock_moved = [] { return read_token(token_var<604>) != g_frame.clock; };
+    if (!last || !run.order || run.gauge != gauge || run.shared) {
+        begin_frame();  // nothing to go by
+    } else if (run.order <= last->order || last->next != &run) {
+        // The gauges come round again, or those created in between did not update (their
+        // windows are closed): both ends of the gap may begin a frame from now on.
+        run.starts_run = true;
+        if (last->next) last->next->starts_run = true;
+        if (run.order <= last->order || clock_moved()) begin_frame();
+    } else if (clock_moved()) {  // a gauge seen to start a run of open windows
+        begin_frame();
+    }
+    g_frame.last = &run;
+    g_frame.in_pre_update = true;
+}
+
 std::uint32_t current_tick() { return to_int<std::uint32_t>(token<1>()); }
 
 std::uint32_t tick_after(std::uint32_t delay) { return end_tick(current_tick(), delay); }
@@ -34,10 +69,12 @@ bool tick_passed(std::uint32_t target) { return timer_passed(current_tick(), tar
 std::int64_t host_seconds() { return to_int<std::int64_t>(token<604>()); }
 
 void send_key_event(std::uint32_t event, std::uint32_t value) {
+    readings_changed();
     if (PANELS* p = services(); p && p->trigger_key_event) p->trigger_key_event(event, value);
 }
 
 void toggle_panel_window(std::uint32_t window) {
+    readings_changed();
     if (PANELS* p = services(); p && p->panel_window_toggle) p->panel_window_toggle(window);
 }
 
@@ -55,6 +92,7 @@ double NamedVariable::get() {
 }
 
 void NamedVariable::set(double value) {
+    readings_changed();
     PANELS* p = services();
     const std::int32_t var = id();
     if (p && p->set_named_variable_value && var >= 0) p->set_named_variable_value(var, value);

@@ -55,15 +55,78 @@ double read_token(MODULE_VAR& var);
 // Current value of a BCD token variable, as the host stores it.
 std::uint32_t read_token_bcd(MODULE_VAR& var);
 
+// ---- Readings shared within a frame ------------------------------------------------
+//
+// The host changes its values between frames (its clock, a user's or a script's settings)
+// and, within a frame, only in answer to what the module sends it. So a token read in a
+// gauge's pre-update is asked of the host once and shared by the pre-updates after it,
+// until the frame ends or the module sends the host a key event, a window command or a
+// named variable. Reads anywhere else (mouse areas, element callbacks, creation) always
+// ask the host.
+//
+// The host announces no frame; the module sees one begin when the gauges' pre-updates
+// come round again (a gauge created no later than the last one to update), and, where the
+// gauges run with a gap or have been seen to start a run of open windows, when the host's
+// clock (token 604) has moved.
+
+// A gauge's place in the frames, kept by its pre-update callback (module/gauge.h).
+struct GaugeRun {
+    const GAUGEHDR* gauge = nullptr;  // the gauge whose callback keeps this record
+    std::uint64_t order = 0;          // creation order, from 1; 0 until created
+    GaugeRun* next = nullptr;         // the record of the gauge created after it
+    bool shared = false;              // two gauges with one callback: every update may begin a frame
+    bool starts_run = false;          // seen updating after a gauge other than the one created before it
+};
+
+struct FrameReadings {
+    std::uint32_t epoch = 1;         // readings taken in this epoch are current
+    bool in_pre_update = false;      // only pre-updates share readings
+    double clock = 0.0;              // token 604 when the frame began
+    const GaugeRun* last = nullptr;  // the last gauge to update; none after a creation
+    GaugeRun* last_created = nullptr;
+};
+inline FrameReadings g_frame;
+
+// The host's values may have changed: every reading is taken again.
+inline void readings_changed() { ++g_frame.epoch; }
+
+// Called by a gauge's callback on its creation and around each of its pre-updates.
+void gauge_created(GaugeRun& run, const GAUGEHDR* gauge);
+void begin_pre_update_after_gap(GaugeRun& run, const GAUGEHDR* gauge);
+inline void begin_pre_update(GaugeRun& run, const GAUGEHDR* gauge) {
+    // Most pre-updates follow the gauge created before them, within the frame.
+    if (g_frame.last && g_frame.last->next == &run && !run.starts_run) {
+        g_frame.last = &run;
+        g_frame.in_pre_update = true;
+    } else {
+        begin_pre_update_after_gap(run, gauge);
+    }
+}
+inline void end_pre_update() { g_frame.in_pre_update = false; }
+
+// The epoch a token's reading was taken in, one per token variable.
+template <std::uint32_t N>
+inline std::uint32_t token_epoch = 0;
+
+// Whether token N's record holds this frame's value; if not, the caller reads it now.
+template <std::uint32_t N>
+bool token_current() {
+    if (!g_frame.in_pre_update) return false;
+    if (token_epoch<N> == g_frame.epoch) return true;
+    token_epoch<N> = g_frame.epoch;
+    return false;
+}
+
 template <std::uint32_t N>
 double token() {
-    return read_token(token_var<N>);
+    static_assert(!token_is_bcd(N), "a BCD token is read with token_bcd");
+    return token_current<N>() ? token_var<N>.var_value.n : read_token(token_var<N>);
 }
 
 template <std::uint32_t N>
 std::uint32_t token_bcd() {
     static_assert(token_is_bcd(N));
-    return read_token_bcd(token_var<N>);
+    return token_current<N>() ? token_var<N>.var_value.d : read_token_bcd(token_var<N>);
 }
 
 // 1 when the token variable's value, taken as an integer, has any bit of the mask set.

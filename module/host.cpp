@@ -25,14 +25,23 @@ int token_bit_test(MODULE_VAR& var, std::uint32_t mask) {
     return (value & mask) != 0 ? 1 : 0;
 }
 
+namespace {
+// What a record follows once it has been seen to start a run of open windows.
+constexpr GaugeRun kStartsRun{};
+}  // namespace
+
 void gauge_created(GaugeRun& run, const GAUGEHDR* gauge) {
     static std::uint64_t created = 0;
     run.shared = run.shared || (run.gauge && run.gauge != gauge);
     run.gauge = gauge;
     run.order = ++created;
+    // A gauge created again no longer comes before the one created after it last time.
+    if (run.next && run.next->follows == &run) run.next->follows = &kStartsRun;
     run.next = nullptr;
-    run.starts_run = run.shared;  // keeps a shared record off the short path
-    if (g_frame.last_created && g_frame.last_created != &run) g_frame.last_created->next = &run;
+    if (g_frame.last) g_frame.last_created = nullptr;  // a panel created after frames: a new one
+    GaugeRun* before = g_frame.last_created != &run ? g_frame.last_created : nullptr;
+    run.follows = before && !run.shared ? before : &kStartsRun;
+    if (before) before->next = &run;
     g_frame.last_created = &run;
     g_frame.last = nullptr;  // a new panel's first frame
 }
@@ -44,20 +53,18 @@ void begin_pre_update_after_gap(GaugeRun& run, const GAUGEHDR* gauge) {
         g_frame.clock = read_token(token_var<604>);
         token_epoch<604> = g_frame.epoch;
     };
-    const auto clock_moved = [] { return read_token(token_var<604>) != g_frame.clock; };
     if (!last || !run.order || run.gauge != gauge || run.shared) {
         begin_frame();  // nothing to go by
-    } else if (run.order <= last->order || last->next != &run) {
+        return;
+    }
+    const bool round_again = run.order <= last->order;
+    if (round_again || last->next != &run) {
         // The gauges come round again, or those created in between did not update (their
         // windows are closed): both ends of the gap may begin a frame from now on.
-        run.starts_run = true;
-        if (last->next) last->next->starts_run = true;
-        if (run.order <= last->order || clock_moved()) begin_frame();
-    } else if (clock_moved()) {  // a gauge seen to start a run of open windows
-        begin_frame();
+        run.follows = &kStartsRun;
+        if (last->next) last->next->follows = &kStartsRun;
     }
-    g_frame.last = &run;
-    g_frame.in_pre_update = true;
+    if (round_again || read_token(token_var<604>) != g_frame.clock) begin_frame();
 }
 
 std::uint32_t current_tick() { return to_int<std::uint32_t>(token<1>()); }

@@ -71,48 +71,49 @@ std::uint32_t read_token_bcd(MODULE_VAR& var);
 
 // A gauge's place in the frames, kept by its pre-update callback (module/gauge.h).
 struct GaugeRun {
-    const GAUGEHDR* gauge = nullptr;  // the gauge whose callback keeps this record
-    std::uint64_t order = 0;          // creation order, from 1; 0 until created
-    GaugeRun* next = nullptr;         // the record of the gauge created after it
-    bool shared = false;              // two gauges with one callback: every update may begin a frame
-    bool starts_run = false;          // seen updating after a gauge other than the one created before it
+    const GAUGEHDR* gauge = nullptr;    // the gauge whose callback keeps this record
+    std::uint64_t order = 0;            // creation order, from 1; 0 until created
+    const GaugeRun* follows = nullptr;  // the record created before it, while nothing says it starts a run
+    GaugeRun* next = nullptr;           // the record created after it
+    bool shared = false;                // two gauges with one callback: every update may begin a frame
 };
 
 struct FrameReadings {
     std::uint32_t epoch = 1;         // readings taken in this epoch are current
-    bool in_pre_update = false;      // only pre-updates share readings
+    std::uint32_t shared_epoch = 0;  // the epoch during a pre-update, 0 elsewhere: only pre-updates share
     double clock = 0.0;              // token 604 when the frame began
     const GaugeRun* last = nullptr;  // the last gauge to update; none after a creation
     GaugeRun* last_created = nullptr;
 };
 inline FrameReadings g_frame;
 
+// The epoch of a token never read.
+constexpr std::uint32_t kNeverRead = 0xFFFFFFFF;
+
 // The host's values may have changed: every reading is taken again.
-inline void readings_changed() { ++g_frame.epoch; }
+inline void readings_changed() {
+    if (++g_frame.epoch == kNeverRead) g_frame.epoch = 1;
+}
 
 // Called by a gauge's callback on its creation and around each of its pre-updates.
 void gauge_created(GaugeRun& run, const GAUGEHDR* gauge);
 void begin_pre_update_after_gap(GaugeRun& run, const GAUGEHDR* gauge);
 inline void begin_pre_update(GaugeRun& run, const GAUGEHDR* gauge) {
     // Most pre-updates follow the gauge created before them, within the frame.
-    if (g_frame.last && g_frame.last->next == &run && !run.starts_run) {
-        g_frame.last = &run;
-        g_frame.in_pre_update = true;
-    } else {
-        begin_pre_update_after_gap(run, gauge);
-    }
+    if (run.follows != g_frame.last) begin_pre_update_after_gap(run, gauge);
+    g_frame.last = &run;
+    g_frame.shared_epoch = g_frame.epoch;
 }
-inline void end_pre_update() { g_frame.in_pre_update = false; }
+inline void end_pre_update() { g_frame.shared_epoch = 0; }
 
 // The epoch a token's reading was taken in, one per token variable.
 template <std::uint32_t N>
-inline std::uint32_t token_epoch = 0;
+inline std::uint32_t token_epoch = kNeverRead;
 
 // Whether token N's record holds this frame's value; if not, the caller reads it now.
 template <std::uint32_t N>
 bool token_current() {
-    if (!g_frame.in_pre_update) return false;
-    if (token_epoch<N> == g_frame.epoch) return true;
+    if (token_epoch<N> == g_frame.shared_epoch) return true;
     token_epoch<N> = g_frame.epoch;
     return false;
 }

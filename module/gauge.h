@@ -37,7 +37,8 @@ void run_pre_update(GaugeRun& run, const GAUGEHDR* gauge, Update update) {
     end_pre_update();
 }
 
-// A gauge callback that runs `Update` on every pre-update and ignores other services.
+// A gauge callback that runs `Update` on every pre-update; its creation gives the gauge its
+// place in the frames. Other services are ignored.
 template <void (*Update)()>
 void FSAPI on_pre_update(GAUGEHDR* gauge, std::int32_t service, std::uintptr_t) {
     static GaugeRun run;

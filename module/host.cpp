@@ -20,10 +20,7 @@ std::uint32_t read_token_bcd(MODULE_VAR& var) {
     return var.var_value.d;
 }
 
-int token_bit_test(MODULE_VAR& var, std::uint32_t mask) {
-    const auto value = static_cast<std::uint32_t>(to_int<std::int32_t>(read_token(var)));
-    return (value & mask) != 0 ? 1 : 0;
-}
+int token_bit_test(MODULE_VAR& var, std::uint32_t mask) { return bit_test(read_token(var), mask); }
 
 namespace {
 // What a record follows once it has been seen to start a run of open windows.

@@ -130,8 +130,16 @@ std::uint32_t token_bcd() {
     return token_current<N>() ? token_var<N>.var_value.d : read_token_bcd(token_var<N>);
 }
 
-// 1 when the token variable's value, taken as an integer, has any bit of the mask set.
+// 1 when a host value, taken as an integer, has any bit of the mask set.
+constexpr int bit_test(double value, std::uint32_t mask) {
+    return (static_cast<std::uint32_t>(to_int<std::int32_t>(value)) & mask) != 0 ? 1 : 0;
+}
+// The same for a token variable's current value.
 int token_bit_test(MODULE_VAR& var, std::uint32_t mask);
+template <std::uint32_t N>
+int token_bit_test(std::uint32_t mask) {
+    return bit_test(token<N>(), mask);
+}
 
 // ---- Time bases -------------------------------------------------------------------
 

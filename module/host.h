@@ -67,7 +67,10 @@ std::uint32_t read_token_bcd(MODULE_VAR& var);
 // The host announces no frame; the module sees one begin when the gauges' pre-updates
 // come round again (a gauge created no later than the last one to update), and, where the
 // gauges run with a gap or have been seen to start a run of open windows, when the host's
-// clock (token 604) has moved.
+// clock (token 604) has moved. One change of windows looks like no change at all: a frame
+// with windows A and B, one with A alone, then one with B alone, where B's gauges were
+// created straight after A's and have never been seen to start a run; B's pre-updates in
+// that frame take A's readings of the frame before.
 
 // A gauge's place in the frames, kept by its pre-update callback (module/gauge.h).
 struct GaugeRun {

@@ -42,8 +42,10 @@ void run_pre_update(GaugeRun& run, const GAUGEHDR* gauge, Update update) {
 template <void (*Update)()>
 void FSAPI on_pre_update(GAUGEHDR* gauge, std::int32_t service, std::uintptr_t) {
     static GaugeRun run;
-    if (service == PANEL_SERVICE_PRE_INSTALL) gauge_created(run, gauge);
-    if (service == PANEL_SERVICE_PRE_UPDATE) run_pre_update(run, gauge, Update);
+    if (service == PANEL_SERVICE_PRE_UPDATE)
+        run_pre_update(run, gauge, Update);
+    else if (service == PANEL_SERVICE_PRE_INSTALL)
+        gauge_created(run, gauge);
 }
 
 // The same for a gauge with display state of its own (a needle's shown value, drum
@@ -51,8 +53,12 @@ void FSAPI on_pre_update(GAUGEHDR* gauge, std::int32_t service, std::uintptr_t) 
 template <void (*Reset)(), void (*Update)()>
 void FSAPI on_install_and_pre_update(GAUGEHDR* gauge, std::int32_t service, std::uintptr_t) {
     static GaugeRun run;
-    if (service == PANEL_SERVICE_PRE_INSTALL) gauge_created(run, gauge), Reset();
-    if (service == PANEL_SERVICE_PRE_UPDATE) run_pre_update(run, gauge, Update);
+    if (service == PANEL_SERVICE_PRE_UPDATE) {
+        run_pre_update(run, gauge, Update);
+    } else if (service == PANEL_SERVICE_PRE_INSTALL) {
+        gauge_created(run, gauge);
+        Reset();
+    }
 }
 
 }  // namespace acpx

@@ -10,16 +10,6 @@ PANELS* services() { return ImportTable.panels.services; }
 
 }  // namespace
 
-double read_token(MODULE_VAR& var) {
-    if (PANELS* p = services(); p && p->lookup_var) p->lookup_var(&var);
-    return var.var_value.n;
-}
-
-std::uint32_t read_token_bcd(MODULE_VAR& var) {
-    if (PANELS* p = services(); p && p->lookup_var) p->lookup_var(&var);
-    return var.var_value.d;
-}
-
 int token_bit_test(MODULE_VAR& var, std::uint32_t mask) { return bit_test(read_token(var), mask); }
 
 namespace {

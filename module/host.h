@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "module/gauges.h"
+#include "module/module.h"
 #include "module/timers.h"
 
 namespace acpx {
@@ -50,10 +51,20 @@ inline bool is_exactly_one(double value) {
 template <std::uint32_t N>
 inline MODULE_VAR token_var{N, {0.0}, nullptr};
 
+// Asks the host for a token variable's current value, written into its record.
+inline void look_up(MODULE_VAR& var) {
+    if (PANELS* p = ImportTable.panels.services; p && p->lookup_var) p->lookup_var(&var);
+}
 // Current value of a token variable, as a double.
-double read_token(MODULE_VAR& var);
+inline double read_token(MODULE_VAR& var) {
+    look_up(var);
+    return var.var_value.n;
+}
 // Current value of a BCD token variable, as the host stores it.
-std::uint32_t read_token_bcd(MODULE_VAR& var);
+inline std::uint32_t read_token_bcd(MODULE_VAR& var) {
+    look_up(var);
+    return var.var_value.d;
+}
 
 // ---- Readings shared within a frame ------------------------------------------------
 //

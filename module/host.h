@@ -107,6 +107,7 @@ constexpr std::uint32_t kNeverRead = 0xFFFFFFFF;
 // The host's values may have changed: every reading is taken again.
 inline void readings_changed() {
     if (++g_frame.epoch == kNeverRead) g_frame.epoch = 1;
+    if (g_frame.shared_epoch != 0) g_frame.shared_epoch = g_frame.epoch;  // within a pre-update
 }
 
 // Called by a gauge's callback on its creation and around each of its pre-updates.

@@ -38,15 +38,15 @@ std::int32_t FSAPI fake_key_event(std::uint32_t, std::uint32_t) {
 
 std::array<double, 3> g_seen{};
 bool g_b_sends_event = false;
+double g_b_after_event = 0;  // what b reads after its own key event
 
 template <int G>
 void probe() {
-    if (G == 1 && g_b_sends_event) {
-        g_seen[G] = token<kToken>();
-        send_key_event(kEvent);
-        return;
-    }
     g_seen[G] = token<kToken>();
+    if (G == 1 && g_b_sends_event) {
+        send_key_event(kEvent);
+        g_b_after_event = token<kToken>();
+    }
 }
 
 GAUGEHDR g_headers[3] = {
@@ -120,13 +120,14 @@ TEST_F(FrameReadings, TheHostIsAskedOnceAFrame) {
     EXPECT_EQ(g_fake.lookups - before, 2);
 }
 
-TEST_F(FrameReadings, AKeyEventWithinAFrameHasTheLaterPreUpdatesAskAgain) {
+TEST_F(FrameReadings, AKeyEventWithinAFrameHasTheReadsAfterItAskAgain) {
     frame("abc", 1);
     g_b_sends_event = true;
     g_fake.value_after_event = 7;
     frame("abc", 2);
     EXPECT_EQ(g_seen[0], 2);
     EXPECT_EQ(g_seen[1], 2);
+    EXPECT_EQ(g_b_after_event, 7);
     EXPECT_EQ(g_seen[2], 7);
 }
 

@@ -72,13 +72,13 @@ void update_vor() {
     const SystemsState& s = g_state;
     const Elec& e = s.elec;
     if (heading_source_live(e)) vor.card = token<84>();
-    const auto receiver = [&](Side side, std::uint8_t selector, MODULE_VAR& station, double bearing) {
+    const auto receiver = [&](Side side, std::uint8_t selector, double station, double bearing) {
         const bool live = e.ac_instr_powered[Side::left] == 1 && e.radio_powered[side] == 1 && selector >= 1;
-        const bool localizer = token_bit_test(station, 0x80) == 1 || token_bit_test(station, 0x40) == 1;
+        const bool localizer = bit_test(station, 0x80) == 1 || bit_test(station, 0x40) == 1;
         return vor_needle(live, localizer, bearing);
     };
-    vor.needle[0] = receiver(Side::left, s.radio.nav_selector[Side::left], token_var<46>, token<550>());
-    vor.needle[1] = receiver(Side::right, s.radio.nav_selector[Side::right], token_var<55>, token<59>());
+    vor.needle[0] = receiver(Side::left, s.radio.nav_selector[Side::left], token<46>(), token<550>());
+    vor.needle[1] = receiver(Side::right, s.radio.nav_selector[Side::right], token<55>(), token<59>());
 }
 
 // ---- tarvek adf_k1 -----------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "module/gauges.h"
+#include "module/host.h"
 #include "module/module.h"
 
 namespace acpx {
@@ -28,18 +29,36 @@ constexpr GAUGEHDR gauge_header(const char* name, ELEMENT_HEADER** elements, std
     return h;
 }
 
-// A gauge callback that runs `Update` on every pre-update and ignores other services.
+// Runs a gauge's pre-update with the frame's shared readings (module/host.h).
+template <class Update>
+void run_pre_update(GaugeRun& run, const GAUGEHDR* gauge, Update update) {
+    begin_pre_update(run, gauge);
+    update();
+    end_pre_update();
+}
+
+// A gauge callback that runs `Update` on every pre-update; its creation gives the gauge its
+// place in the frames. Other services are ignored.
 template <void (*Update)()>
-void FSAPI on_pre_update(GAUGEHDR*, std::int32_t service, std::uintptr_t) {
-    if (service == PANEL_SERVICE_PRE_UPDATE) Update();
+void FSAPI on_pre_update(GAUGEHDR* gauge, std::int32_t service, std::uintptr_t) {
+    static GaugeRun run;
+    if (service == PANEL_SERVICE_PRE_UPDATE)
+        run_pre_update(run, gauge, Update);
+    else if (service == PANEL_SERVICE_PRE_INSTALL)
+        gauge_created(run, gauge);
 }
 
 // The same for a gauge with display state of its own (a needle's shown value, drum
 // positions): `Reset` puts it back to its load value when the host creates the gauge.
 template <void (*Reset)(), void (*Update)()>
-void FSAPI on_install_and_pre_update(GAUGEHDR*, std::int32_t service, std::uintptr_t) {
-    if (service == PANEL_SERVICE_PRE_INSTALL) Reset();
-    if (service == PANEL_SERVICE_PRE_UPDATE) Update();
+void FSAPI on_install_and_pre_update(GAUGEHDR* gauge, std::int32_t service, std::uintptr_t) {
+    static GaugeRun run;
+    if (service == PANEL_SERVICE_PRE_UPDATE) {
+        run_pre_update(run, gauge, Update);
+    } else if (service == PANEL_SERVICE_PRE_INSTALL) {
+        gauge_created(run, gauge);
+        Reset();
+    }
 }
 
 }  // namespace acpx

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "module/gauges.h"
+#include "module/module.h"
 #include "module/timers.h"
 
 namespace acpx {
@@ -50,24 +51,110 @@ inline bool is_exactly_one(double value) {
 template <std::uint32_t N>
 inline MODULE_VAR token_var{N, {0.0}, nullptr};
 
+// Asks the host for a token variable's current value, written into its record.
+inline void look_up(MODULE_VAR& var) {
+    if (PANELS* p = ImportTable.panels.services; p && p->lookup_var) p->lookup_var(&var);
+}
 // Current value of a token variable, as a double.
-double read_token(MODULE_VAR& var);
+inline double read_token(MODULE_VAR& var) {
+    look_up(var);
+    return var.var_value.n;
+}
 // Current value of a BCD token variable, as the host stores it.
-std::uint32_t read_token_bcd(MODULE_VAR& var);
+inline std::uint32_t read_token_bcd(MODULE_VAR& var) {
+    look_up(var);
+    return var.var_value.d;
+}
+
+// ---- Readings shared within a frame ------------------------------------------------
+//
+// The host changes its values between frames (its clock, a user's or a script's settings)
+// and, within a frame, only in answer to what the module sends it. So a token read in a
+// gauge's pre-update is asked of the host once and shared by the pre-updates after it,
+// until the frame ends or the module sends the host a key event, a window command or a
+// named variable. Reads anywhere else (mouse areas, element callbacks, creation) always
+// ask the host.
+//
+// The host announces no frame; the module sees one begin when the gauges' pre-updates
+// come round again (a gauge created no later than the last one to update), and, where the
+// gauges run with a gap or have been seen to start a run of open windows, when the host's
+// clock (token 604) has moved. One change of windows looks like no change at all: a frame
+// with windows A and B, one with A alone, then one with B alone, where B's gauges were
+// created straight after A's and have never been seen to start a run; B's pre-updates in
+// that frame take A's readings of the frame before.
+
+// A gauge's place in the frames, kept by its pre-update callback (module/gauge.h).
+struct GaugeRun {
+    const GAUGEHDR* gauge = nullptr;    // the gauge whose callback keeps this record
+    std::uint64_t order = 0;            // creation order, from 1; 0 until created
+    const GaugeRun* follows = nullptr;  // the record created before it, while nothing says it starts a run
+    GaugeRun* next = nullptr;           // the record created after it
+    bool shared = false;                // two gauges with one callback: every update may begin a frame
+};
+
+struct FrameReadings {
+    std::uint32_t epoch = 1;         // readings taken in this epoch are current
+    std::uint32_t shared_epoch = 0;  // the epoch during a pre-update, 0 elsewhere: only pre-updates share
+    double clock = 0.0;              // token 604 when the frame began
+    const GaugeRun* last = nullptr;  // the last gauge to update; none after a creation
+    GaugeRun* last_created = nullptr;
+};
+inline FrameReadings g_frame;
+
+// The epoch of a token never read.
+constexpr std::uint32_t kNeverRead = 0xFFFFFFFF;
+
+// The host's values may have changed: every reading is taken again.
+inline void readings_changed() {
+    if (++g_frame.epoch == kNeverRead) g_frame.epoch = 1;
+    if (g_frame.shared_epoch != 0) g_frame.shared_epoch = g_frame.epoch;  // within a pre-update
+}
+
+// Called by a gauge's callback on its creation and around each of its pre-updates.
+void gauge_created(GaugeRun& run, const GAUGEHDR* gauge);
+void begin_pre_update_after_gap(GaugeRun& run, const GAUGEHDR* gauge);
+inline void begin_pre_update(GaugeRun& run, const GAUGEHDR* gauge) {
+    // Most pre-updates follow the gauge created before them, within the frame.
+    if (run.follows != g_frame.last) begin_pre_update_after_gap(run, gauge);
+    g_frame.last = &run;
+    g_frame.shared_epoch = g_frame.epoch;
+}
+inline void end_pre_update() { g_frame.shared_epoch = 0; }
+
+// The epoch a token's reading was taken in, one per token variable.
+template <std::uint32_t N>
+inline std::uint32_t token_epoch = kNeverRead;
+
+// Whether token N's record holds this frame's value; if not, the caller reads it now.
+template <std::uint32_t N>
+bool token_current() {
+    if (token_epoch<N> == g_frame.shared_epoch) return true;
+    token_epoch<N> = g_frame.epoch;
+    return false;
+}
 
 template <std::uint32_t N>
 double token() {
-    return read_token(token_var<N>);
+    static_assert(!token_is_bcd(N), "a BCD token is read with token_bcd");
+    return token_current<N>() ? token_var<N>.var_value.n : read_token(token_var<N>);
 }
 
 template <std::uint32_t N>
 std::uint32_t token_bcd() {
     static_assert(token_is_bcd(N));
-    return read_token_bcd(token_var<N>);
+    return token_current<N>() ? token_var<N>.var_value.d : read_token_bcd(token_var<N>);
 }
 
-// 1 when the token variable's value, taken as an integer, has any bit of the mask set.
+// 1 when a host value, taken as an integer, has any bit of the mask set.
+constexpr int bit_test(double value, std::uint32_t mask) {
+    return (static_cast<std::uint32_t>(to_int<std::int32_t>(value)) & mask) != 0 ? 1 : 0;
+}
+// The same for a token variable's current value.
 int token_bit_test(MODULE_VAR& var, std::uint32_t mask);
+template <std::uint32_t N>
+int token_bit_test(std::uint32_t mask) {
+    return bit_test(token<N>(), mask);
+}
 
 // ---- Time bases -------------------------------------------------------------------
 

@@ -158,14 +158,20 @@ constexpr GAUGEHDR icon_header(GAUGE_CALLBACK callback = on_pre_update<show_icon
     return gauge_header(kIcons[I].name, icon_tree<I>.element_list(), kIcons[I].width, icon_areas<I>.data(), callback);
 }
 
-void FSAPI start_callback(GAUGEHDR*, std::int32_t service, std::uintptr_t extra) {
+void start_update() {
+    show_icon<kStartIcon>();
+    update_pressure_loss_effects(g_state);
+}
+
+void FSAPI start_callback(GAUGEHDR* gauge, std::int32_t service, std::uintptr_t extra) {
+    static GaugeRun run;
     switch (service) {
         case PANEL_SERVICE_PRE_INSTALL:
+            gauge_created(run, gauge);
             load_sound_set(reinterpret_cast<RESOURCE_HANDLE>(extra));
             break;
         case PANEL_SERVICE_PRE_UPDATE:
-            show_icon<kStartIcon>();
-            update_pressure_loss_effects(g_state);
+            run_pre_update(run, gauge, start_update);
             break;
         case PANEL_SERVICE_PRE_KILL:
             release_sound_set();

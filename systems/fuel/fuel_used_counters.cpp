@@ -42,14 +42,14 @@ enum CounterPicture : std::size_t {
 
 struct Counter {
     SampleTimer timer;
-    std::array<double, 5> drums{};
-    std::uint8_t press = 0;  // updates the button stays pressed
+    std::array<double, 5> drums{};  // each drum's position, worked out once a frame for its day and night pictures
+    std::uint8_t press = 0;         // updates the button stays pressed
 };
 Pair<Counter> counters{};
 
 template <Side S, std::size_t Drum>
 double FSAPI drum_position(ELEMENT_MOVING_IMAGE*) {
-    return odometer_drum(Drum, counters[S].drums[Drum]);
+    return counters[S].drums[Drum];
 }
 // The drum strip: glyphs 0 to 9 and 0 again, 0 to 10 top to bottom.
 constexpr MovingImageSpec drum(std::uint32_t bitmap, PIXPOINT position, std::uint32_t flags,
@@ -115,7 +115,8 @@ void update() {
         f.used[S] = 0;
         f.used_reset[S] = 0;
     }
-    c.drums = odometer_values(f.used[S]);
+    const std::array<double, 5> values = odometer_values(f.used[S]);
+    for (std::size_t d = 0; d < values.size(); ++d) c.drums[d] = odometer_drum(d, values[d]);
 
     const bool pressed = hold_button_pressed(c.press);
     run_down_hold_button(c.press);

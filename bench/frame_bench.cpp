@@ -179,8 +179,10 @@ void power_up(Host& host) {
         host.set_token(t, 1);
     for (std::uint32_t t : {625u, 644u}) host.set_token(t, 60);
     for (std::uint32_t t : {624u, 643u}) host.set_token(t, 50);
-    host.set_token(307, 4);
-    host.set_token(906, 5);
+    // The tank selectors where the fuel panel puts them, each engine on its main tank: a
+    // host that did not follow would be sent the selection again every frame.
+    host.set_token(307, 2);
+    host.set_token(906, 3);
     host.set_named("leftTurbineRPM", 4800);
     host.set_named("rightTurbineRPM", 4800);
 }

@@ -571,21 +571,16 @@ double Host::token(std::uint32_t id) const {
 void Host::lookup(MODULE_VAR* var) const {
     if (!var) return;
     const std::uint32_t id = var->id;
-    Token far{};
-    const Token* t = &far;
-    if (id < kFlatTokens) {  // the module's every read: kept short
-        token_read_[id] = 1;
-        t = &flat_tokens_[id];
-    } else {
-        if (far_tokens_read_.size() < kFlatTokens) far_tokens_read_.insert(id);
-        if (const Token* found = find_token(id)) t = found;
-    }
-    if (t->bcd) {  // (every BCD token lies in the flat table)
-        var->var_value.n = 0;
-        var->var_value.d = t->d;
-    } else {
-        var->var_value.n = t->n;
-    }
+    if (id >= kFlatTokens) return lookup_far(var);
+    token_read_[id] = 1;  // the module's every read: kept short
+    give(flat_tokens_[id], var);
+}
+
+void Host::lookup_far(MODULE_VAR* var) const {
+    const std::uint32_t id = var->id;
+    if (far_tokens_read_.size() < kFlatTokens) far_tokens_read_.insert(id);
+    const Token* found = find_token(id);
+    give(found ? *found : Token{}, var);
 }
 
 namespace {
@@ -640,7 +635,10 @@ void Host::set_named(std::string_view name, double value) { set_named_by_id(Name
 
 double Host::named(std::string_view name) const { return named_by_id(NamedIds::id(name, false)); }
 
-void Host::set_calc(std::string_view expression, double value) { calc_[std::string(expression)] = value; }
+void Host::set_calc(std::string_view expression, double value) {
+    calc_[std::string(expression)] = value;
+    calc_seen_.clear();  // an expression answered 0 until now has its answer
+}
 
 double Host::calc(std::string_view expression) const {
     auto it = calc_.find(expression);
@@ -666,9 +664,17 @@ std::int32_t Host::calculate(const char* code, double* result, std::int32_t* int
     double value = 0;
     if (code) {
         const std::string_view expression(code);
-        if (auto it = calc_.find(expression); it != calc_.end()) value = it->second;
-        if (calc_asked_.size() < 1024 && calc_asked_.find(expression) == calc_asked_.end())
-            calc_asked_.emplace(expression);
+        auto seen = std::find_if(calc_seen_.begin(), calc_seen_.end(),
+                                 [&](const CalcAsked& c) { return c.code == code && c.text == expression; });
+        if (seen == calc_seen_.end()) {
+            const auto it = calc_.find(expression);
+            const double* answer = it != calc_.end() ? &it->second : nullptr;
+            if (calc_asked_.size() < 1024 && calc_asked_.find(expression) == calc_asked_.end())
+                calc_asked_.emplace(expression);
+            if (calc_seen_.size() >= 64) calc_seen_.clear();  // a module that builds its texts
+            seen = calc_seen_.insert(calc_seen_.end(), CalcAsked{code, std::string(expression), answer});
+        }
+        if (seen->value) value = *seen->value;
     }
     if (result) *result = value;
     if (int_result) {

@@ -269,6 +269,15 @@ private:
         std::uint32_t d = 0;
         bool bcd = false;  // one of the BCD tokens: its value is `d`
     };
+    // A token's value into the module's record of it.
+    static void give(const Token& t, MODULE_VAR* var) {
+        if (t.bcd) {  // (every BCD token lies in the flat table)
+            var->var_value.n = 0;
+            var->var_value.d = t.d;
+        } else {
+            var->var_value.n = t.n;
+        }
+    }
     struct SoundTrack {
         bool looping = false;
         bool once = false;  // played once since the last frame
@@ -301,6 +310,7 @@ private:
     void window_command(WindowOp op, std::uint32_t ident);
     void key_event(std::uint32_t event, std::uint32_t value);
     void lookup(MODULE_VAR* var) const;
+    [[gnu::noinline]] void lookup_far(MODULE_VAR* var) const;  // a token beyond the flat table
     std::int32_t register_named(const char* name);
     double named_by_id(std::int32_t id) const;
     void set_named_by_id(std::int32_t id, double value);
@@ -333,6 +343,14 @@ private:
 
     std::unordered_map<std::int32_t, double> named_;  // by identifier; 0 until set
     std::map<std::string, double, std::less<>> calc_;
+    // The expressions the module has asked for, by the text it passed and where it kept
+    // it, with their answer in calc_ (none: 0): a module asks the same few every frame.
+    struct CalcAsked {
+        const char* code;
+        std::string text;
+        const double* value;
+    };
+    mutable std::vector<CalcAsked> calc_seen_;
 
     std::vector<KeyEvent> keys_;
     std::uint64_t keys_not_kept_ = 0;

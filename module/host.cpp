@@ -86,7 +86,6 @@ double NamedVariable::get() {
 }
 
 void NamedVariable::set(double value) {
-    readings_changed();
     PANELS* p = services();
     const std::int32_t var = id();
     if (p && p->set_named_variable_value && var >= 0) p->set_named_variable_value(var, value);

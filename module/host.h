@@ -71,9 +71,9 @@ inline std::uint32_t read_token_bcd(MODULE_VAR& var) {
 // The host changes its values between frames (its clock, a user's or a script's settings)
 // and, within a frame, only in answer to what the module sends it. So a token read in a
 // gauge's pre-update is asked of the host once and shared by the pre-updates after it,
-// until the frame ends or the module sends the host a key event, a window command or a
-// named variable. Reads anywhere else (mouse areas, element callbacks, creation) always
-// ask the host.
+// until the frame ends or the module sends the host a key event or a window command. (A
+// named variable the module sets is no token: the tokens keep their values.) Reads
+// anywhere else (mouse areas, element callbacks, creation) always ask the host.
 //
 // The host announces no frame; the module sees one begin when the gauges' pre-updates
 // come round again (a gauge created no later than the last one to update), and, where the

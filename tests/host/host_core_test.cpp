@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "host/panel_config.h"
 #include "tests/host/fake_host.h"
@@ -208,6 +209,30 @@ TEST(HostValues, CalculatorValuesAreZeroUntilGiven) {
     f.host.set_calc("(A:FAKE VALUE,number)", NAN);
     f.host.frame();
     EXPECT_EQ(fake::g.calc_int, 0);
+}
+
+TEST(HostValues, TheCalculatorAnswersTheTextWhereverTheModuleKeepsIt) {
+    FakeHost f;
+    f.host.set_calc("(A:FAKE VALUE,number)", 1);
+    f.host.set_calc("(A:OTHER VALUE,number)", 2);
+    PANELS* services = ImportTable.panels.services;
+    ASSERT_NE(services, nullptr);
+    char text[32] = "(A:FAKE VALUE,number)";
+    double result = -1;
+    services->execute_calculator_code(text, &result, nullptr, nullptr);
+    EXPECT_EQ(result, 1);
+    std::snprintf(text, sizeof text, "(A:OTHER VALUE,number)");  // the same buffer, another text
+    services->execute_calculator_code(text, &result, nullptr, nullptr);
+    EXPECT_EQ(result, 2);
+    f.host.set_calc("(A:OTHER VALUE,number)", 3);
+    services->execute_calculator_code(text, &result, nullptr, nullptr);
+    EXPECT_EQ(result, 3);
+    std::snprintf(text, sizeof text, "(A:UNKNOWN,number)");
+    services->execute_calculator_code(text, &result, nullptr, nullptr);
+    EXPECT_EQ(result, 0);
+    f.host.set_calc("(A:UNKNOWN,number)", 4);  // answered from now on
+    services->execute_calculator_code(text, &result, nullptr, nullptr);
+    EXPECT_EQ(result, 4);
 }
 
 // ---- Mouse ----

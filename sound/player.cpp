@@ -42,6 +42,9 @@ struct Player {
     RESOURCE_HANDLE module = nullptr;
     SoundDevice* device = nullptr;
     std::array<SoundHandle, kSoundCount> set{};
+    // Played since the set was loaded or the sound last stopped: a stop has something to
+    // stop (the gauges stop their sounds on every update while they are to be silent).
+    std::array<bool, kSoundCount> may_play{};
     RequestLog log;
 };
 
@@ -198,6 +201,7 @@ void load_sound_set(RESOURCE_HANDLE module) {
     release_sound_set();
     open_sound_device(module);
     for (std::size_t i = 0; i < kSoundCount; ++i) g_player.set[i] = load_sound(kSoundNames[i]);
+    g_player.may_play = {};
     apply_set_volumes();
 }
 
@@ -212,15 +216,18 @@ SoundHandle sound_handle(SoundId id) {
 }
 
 void play_once(SoundId id) {
-    if (SoundHandle h = sound_handle(id)) play_sound(h, 0);
+    if (SoundHandle h = sound_handle(id)) g_player.may_play[static_cast<std::size_t>(id)] = play_sound(h, 0) == 1;
 }
 
 void play_looping(SoundId id) {
-    if (SoundHandle h = sound_handle(id)) play_sound(h, 1);
+    if (SoundHandle h = sound_handle(id)) g_player.may_play[static_cast<std::size_t>(id)] = play_sound(h, 1) == 1;
 }
 
 void stop(SoundId id) {
-    if (SoundHandle h = sound_handle(id)) stop_sound(h);
+    SoundHandle h = sound_handle(id);
+    if (!h || !g_player.may_play[static_cast<std::size_t>(id)]) return;
+    stop_sound(h);
+    g_player.may_play[static_cast<std::size_t>(id)] = false;
 }
 
 std::uint32_t take_sound_requests(SOUND_REQUEST* out, std::uint32_t capacity) {

@@ -393,6 +393,32 @@ TEST_F(SoundPlayer, RequestsReachOnlyALoadedSet) {
     EXPECT_TRUE(take_all_requests().empty());
 }
 
+// The gauges stop their silent sounds on every update: a sound not played since the set
+// was loaded or since it last stopped has nothing to stop, and the device is not asked.
+TEST_F(SoundPlayer, AStopReachesTheDeviceOnlyForASoundPlayedSinceItLastStopped) {
+    load_set();
+    stop(SoundId::klaxon_gear);
+    EXPECT_TRUE(take_all_requests().empty());
+
+    play_looping(SoundId::klaxon_gear);
+    stop(SoundId::klaxon_gear);
+    stop(SoundId::klaxon_gear);
+    play_once(SoundId::click);  // played once: it may still sound, so a stop goes through
+    stop(SoundId::click);
+    const auto requests = take_all_requests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[0].kind, SOUND_REQUEST_LOOP);
+    EXPECT_EQ(requests[1].kind, SOUND_REQUEST_STOP);
+    EXPECT_EQ(requests[2].kind, SOUND_REQUEST_PLAY);
+    EXPECT_EQ(requests[3].kind, SOUND_REQUEST_STOP);
+
+    play_looping(SoundId::klaxon_gear);
+    load_set();  // a new set plays nothing yet
+    stop(SoundId::klaxon_gear);
+    EXPECT_EQ(take_all_requests().size(), 1u);  // the loop before the load
+    EXPECT_FALSE(silent_backend::buffer_playing(sound_handle(SoundId::klaxon_gear)));
+}
+
 TEST_F(SoundPlayer, RequestLogKeepsTheOldestAndCountsWhatItDrops) {
     load_set();
     const std::uint32_t dropped_before = dropped_sound_requests();

@@ -1,14 +1,21 @@
 #include "systems/engines/instruments.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace acpx {
 
 RpmNeedles rpm_needles(double rpm) {
     const double speed = std::isfinite(rpm) ? rpm : 0.0;
     // The remainder over whole thousands, exact for every finite double (subtracting
-    // 1000 × thousands would round away the hundreds of a large speed).
-    return {speed, std::fmod(speed, 1000.0)};
+    // 1000 × thousands would round away the hundreds of a large speed). Within the range of
+    // a 64-bit integer it is the whole part's remainder plus the fraction, both exact, and
+    // so is their sum, which fmod would give: the same value, without the library call
+    // every frame.
+    constexpr double kWholeRange = 9.2e18;
+    if (!(std::abs(speed) < kWholeRange)) return {speed, std::fmod(speed, 1000.0)};
+    const auto whole = static_cast<std::int64_t>(speed);  // toward zero, as fmod keeps the sign
+    return {speed, static_cast<double>(whole % 1000) + (speed - static_cast<double>(whole))};
 }
 
 double exhaust_temperature_shown(double rankine) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "tests/cases.h"
@@ -151,6 +152,21 @@ INSTANTIATE_TEST_SUITE_P(
                       // units; the remainder stays exact.
                       RpmCase{"beyond_integer_precision", 9007199254741344.0, 9007199254741344.0, 344}),
     [](const auto& info) { return info.param.name; });
+
+// The remainder is exactly the library's, fractions and signs included, across the range
+// where it is worked out from the whole part and either side of its end.
+TEST(RpmNeedles, TheRemainderIsExactlyTheLibrarys) {
+    std::mt19937_64 random(20261221);
+    std::vector<double> speeds = {
+        0.1,    999.9999999999999, 1000.0000000000001,         1999.75, -0.25, -999.5, 4095.5, 9.2e18, -9.2e18,
+        9.3e18, 1e19 + 4096,       std::nextafter(9.2e18, 0.0)};
+    for (int i = 0; i < 2000; ++i) {
+        const double magnitude = std::ldexp(1.0, static_cast<int>(random() % 70));
+        const double v = std::uniform_real_distribution<double>(-magnitude, magnitude)(random);
+        speeds.push_back(v);
+    }
+    for (double v : speeds) EXPECT_EQ(rpm_needles(v).hundreds, std::fmod(v, 1000.0)) << std::hexfloat << v;
+}
 
 TEST(RpmNeedles, HugeSpeedKeepsTheHundredsOnTheirDial) {
     for (double rpm : {1e300, -1e300, std::numeric_limits<double>::max(), 1e20 + 345}) {

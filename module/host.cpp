@@ -8,11 +8,6 @@ namespace {
 
 PANELS* services() { return ImportTable.panels.services; }
 
-}  // namespace
-
-int token_bit_test(MODULE_VAR& var, std::uint32_t mask) { return bit_test(read_token(var), mask); }
-
-namespace {
 // What a record follows once it has been seen to start a run of open windows.
 constexpr GaugeRun kStartsRun{};
 }  // namespace

@@ -149,8 +149,7 @@ std::uint32_t token_bcd() {
 constexpr int bit_test(double value, std::uint32_t mask) {
     return (static_cast<std::uint32_t>(to_int<std::int32_t>(value)) & mask) != 0 ? 1 : 0;
 }
-// The same for a token variable's current value.
-int token_bit_test(MODULE_VAR& var, std::uint32_t mask);
+// The same for token variable N's current value.
 template <std::uint32_t N>
 int token_bit_test(std::uint32_t mask) {
     return bit_test(token<N>(), mask);

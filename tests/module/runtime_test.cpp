@@ -110,7 +110,7 @@ TEST_F(Runtime, TokenBitTestTakesTheValueAsAnInteger) {
     };
     for (const auto& c : cases) {
         host().set_token(700, c.value);
-        EXPECT_EQ(token_bit_test(token_var<700>, c.mask), c.result) << c.value << " & " << c.mask;
+        EXPECT_EQ(token_bit_test<700>(c.mask), c.result) << c.value << " & " << c.mask;
     }
 }
 
